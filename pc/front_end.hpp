@@ -1,0 +1,35 @@
+#pragma once
+// What drives the PC: the terminal a person uses, or a script in a test.
+// The machine calls its front end whenever a program waits for input, draws,
+// or sounds the speaker; the front end answers by pressing keys and changing
+// the shift state on the machine's keyboard.
+
+#include <chrono>
+#include <cstdint>
+
+namespace pc {
+
+class FrontEnd {
+public:
+    virtual ~FrontEnd() = default;
+
+    // The keyboard queue is empty and a program waits for a key: block until
+    // the front end has pressed at least one key.
+    virtual void wait_for_key() = 0;
+
+    // A program polls: give input a brief chance (a few milliseconds, or until
+    // a key or a change of shift state arrives), then return.
+    virtual void poll_input() = 0;
+
+    // Video memory, the cursor, the mode or the blink setting changed.
+    virtual void video_changed() {}
+
+    // The speaker starts sounding a tone, or falls silent.
+    virtual void speaker_on(unsigned /*frequency_hz*/) {}
+    virtual void speaker_off() {}
+
+    // A program holds the processor in a counting loop for this long.
+    virtual void busy_wait(std::chrono::microseconds /*duration*/) {}
+};
+
+}  // namespace pc

@@ -1,0 +1,36 @@
+#include "machine.hpp"
+
+#include "headless.hpp"
+
+namespace pc {
+
+Machine::Machine() : front_end_(std::make_unique<HeadlessFrontEnd>()) { reset(); }
+
+Machine::~Machine() = default;
+
+void Machine::reset(Adapter adapter) {
+    video.reset(adapter);
+    keyboard.reset();
+    speaker.reset();
+    files.close_all();
+    clock_ = std::chrono::microseconds{0};
+}
+
+std::unique_ptr<FrontEnd> Machine::attach(std::unique_ptr<FrontEnd> front_end) {
+    if (!front_end) front_end = std::make_unique<HeadlessFrontEnd>();
+    std::swap(front_end_, front_end);
+    return front_end;
+}
+
+void Machine::busy_wait(std::uint32_t turns) {
+    const auto duration = busy_loop_turn * turns;
+    clock_ += duration;
+    front_end_->busy_wait(duration);
+}
+
+Machine& machine() {
+    static Machine the_machine;
+    return the_machine;
+}
+
+}  // namespace pc
