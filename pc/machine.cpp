@@ -6,7 +6,11 @@ namespace pc {
 
 Machine::Machine() : front_end_(std::make_unique<HeadlessFrontEnd>()) { reset(); }
 
-Machine::~Machine() = default;
+Machine::~Machine() {
+    // The front end may still look at the machine while it lets go (the
+    // terminal keeps the text the program left on its screen).
+    front_end_.reset();
+}
 
 void Machine::reset(Adapter adapter) {
     video.reset(adapter);
