@@ -7,7 +7,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstring>
 #include <chrono>
 #include <cstdio>
@@ -16,81 +15,53 @@
 #include <regex>
 #include <sstream>
 #include <string>
-#include <thread>
+
+#include "tests/harness/tmux_session.hpp"
 
 namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-std::string shell_quote(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-// One tmux server of our own, with one window of 100 x 30 that runs the probe.
+// The probe in a terminal of its own; after it ends, the terminal's mode is
+// written to a file and the shell says EXITED.
 class ProbeInTmux {
 public:
-    ProbeInTmux() {
-        static std::atomic<int> serial{0};
-        socket_ = "quorvane-test-" + std::to_string(getpid()) + "-" + std::to_string(serial++);
-        char pattern[] = "/tmp/terminal-test-XXXXXX";
-        directory_ = ::mkdtemp(pattern);
-        const std::string probe = KEY_PROBE_PATH;
-        const std::string script = shell_quote(probe) + " " + shell_quote(pid_file()) + "; stty -a > " +
-                                   shell_quote(stty_file()) + " 2>&1; echo EXITED; sleep 60";
-        tmux("new-session -d -s probe -x 100 -y 30 -e LANG=C.UTF-8 " + shell_quote("sh -c " + shell_quote(script)));
-    }
-    ~ProbeInTmux() {
-        tmux("kill-server");
-        fs::remove_all(directory_);
-    }
+    ProbeInTmux() : directory_(make_directory()), session_(command(), directory_) {}
+    ~ProbeInTmux() { fs::remove_all(directory_); }
 
-    std::string tmux(const std::string& arguments) const {
-        const std::string command = "LANG=C.UTF-8 tmux -L " + socket_ + " -f /dev/null " + arguments + " 2>&1";
-        std::string output;
-        if (FILE* pipe = ::popen(command.c_str(), "r")) {
-            char buffer[4096];
-            std::size_t n;
-            while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-            ::pclose(pipe);
-        }
-        return output;
-    }
-    void keys(const std::string& names) const { tmux("send-keys -t probe " + names); }
-    std::string screen() const { return tmux("capture-pane -p -t probe"); }
-    std::string screen_with_colours() const { return tmux("capture-pane -p -e -t probe"); }
-    bool alternate_screen() const { return tmux("display-message -p -t probe '#{alternate_on}'") == "1\n"; }
-
-    // Waits until the screen shows the text; false after the timeout.
+    std::string tmux(const std::string& arguments) const { return session_.tmux(arguments); }
+    void keys(const std::string& names) const { session_.keys(names); }
+    std::string screen() const { return session_.screen(); }
+    std::string screen_with_colours() const { return session_.screen_with_colours(); }
+    bool alternate_screen() const { return session_.alternate_screen(); }
     bool wait_for(const std::string& text, std::chrono::milliseconds timeout = 10s) const {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (screen().find(text) != std::string::npos) return true;
-            std::this_thread::sleep_for(20ms);
-        }
-        return false;
+        return session_.wait_for(text, timeout);
     }
 
     pid_t probe_pid() const {
-        std::ifstream in(pid_file());
+        std::ifstream in(directory_ + "/probe.pid");
         pid_t pid = 0;
         in >> pid;
         return pid;
     }
     std::string terminal_mode_after_exit() const {
-        std::ifstream in(stty_file());
+        std::ifstream in(directory_ + "/stty.txt");
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
     }
 
 private:
-    std::string pid_file() const { return directory_ + "/probe.pid"; }
-    std::string stty_file() const { return directory_ + "/stty.txt"; }
-    std::string socket_;
+    static std::string make_directory() {
+        char pattern[] = "/tmp/terminal-test-XXXXXX";
+        return ::mkdtemp(pattern);
+    }
+    static std::string command() {
+        return harness::shell_quote(KEY_PROBE_PATH) + " probe.pid; stty -a > stty.txt 2>&1; echo EXITED; sleep 60";
+    }
     std::string directory_;
+    harness::TmuxSession session_;
 };
 
 // The terminal is back in its own mode: canonical input with echo, signals on.
@@ -189,12 +160,12 @@ TEST(TerminalInTmux, TerminalIsRestoredWhenASignalEndsTheProgram) {
 TEST(TerminalInTmux, TooSmallATerminalAsksToBeEnlarged) {
     ProbeInTmux tmux;
     ASSERT_TRUE(tmux.wait_for("KEY PROBE"));
-    tmux.tmux("resize-window -t probe -x 60 -y 20");
+    tmux.tmux("resize-window -t test -x 60 -y 20");
     EXPECT_TRUE(tmux.wait_for("at least 80 x 25", 3s)) << tmux.screen();
     EXPECT_EQ(tmux.screen().find("KEY PROBE"), std::string::npos);
 
     tmux.keys("F1");  // typed while too small: not lost
-    tmux.tmux("resize-window -t probe -x 100 -y 30");
+    tmux.tmux("resize-window -t test -x 100 -y 30");
     EXPECT_TRUE(tmux.wait_for("KEY PROBE", 3s)) << tmux.screen();
     EXPECT_TRUE(tmux.wait_for("KEY 001 00 3B", 3s)) << tmux.screen();
     EXPECT_EQ(tmux.screen().find("at least 80 x 25"), std::string::npos);

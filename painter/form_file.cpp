@@ -1,0 +1,237 @@
+// Loading and saving form files.  A form file is the screen name up to its
+// first blank followed by ".SCR", in the current directory, and holds the
+// four 2000-byte layers of the form one after another and nothing else.
+//
+// A file is outside input: only a file of exactly 8000 bytes is loaded, and
+// the form in memory changes only once all of it was read.  A save writes a
+// temporary file first and puts it in the form file's place only when all
+// 8000 bytes are on disk, so that a save that fails leaves the old file as it
+// was.
+
+#include "form_file.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "form_display.hpp"
+#include "later_parts.hpp"
+#include "lib/conversions.hpp"
+#include "lib/files.hpp"
+#include "lib/keyboard.hpp"
+#include "pc/dos_files.hpp"
+#include "prompt.hpp"
+#include "window_image.hpp"
+
+namespace painter {
+
+namespace {
+
+constexpr Byte key_attribute = 0x0E;    // a key's name
+constexpr Byte label_attribute = 0x06;  // "=" and the label, with the two blanks behind
+constexpr Byte text_attribute = 0x0E;   // the prompt and the error texts
+constexpr Byte plain_attribute = 0x07;
+
+constexpr Byte window_row = 22;
+constexpr Byte name_column = 12;
+constexpr Byte name_length = 8;
+
+constexpr Byte load_help_topic = 5;
+constexpr Byte save_help_topic = 6;
+
+constexpr Byte open_for_reading = 0;
+constexpr Byte open_for_writing = 1;
+constexpr Byte normal_file = 0;
+const svc::Word block_bytes = svc::word(layer_bytes);
+
+// The file a save is written to before it takes the form file's place; its
+// extension is not ".SCR", so it is never taken for a form.
+constexpr std::string_view temporary_name = "QUORVANE.$$$";
+
+WindowImage prompt_window(std::string_view prompt) {
+    WindowImage w(window_row, 0, 80, 3, plain_attribute);
+    w.text(0, 0, "F1", key_attribute).text(0, 2, "=Help  ", label_attribute);
+    w.text(0, 9, "F2", key_attribute).text(0, 11, "=List-Files  ", label_attribute);
+    w.text(0, 24, "Esc", key_attribute);
+    w.paint(2, 0, 80, text_attribute).text(2, 0, prompt, text_attribute);
+    return w;
+}
+
+WindowImage error_window(std::string_view message) {
+    WindowImage w(window_row, 0, 80, 3, plain_attribute);
+    w.text(0, 0, message, text_attribute);
+    w.text(2, 0, "Press any key to continue.", text_attribute);
+    return w;
+}
+
+const WindowImage& load_prompt() {
+    static const WindowImage w = prompt_window("Load Form: [        ]");
+    return w;
+}
+const WindowImage& save_prompt() {
+    static const WindowImage w = prompt_window("Save Form: [        ]");
+    return w;
+}
+const WindowImage& load_error() {
+    static const WindowImage w = error_window("Error : The file you entered is not in the current directory.");
+    return w;
+}
+const WindowImage& save_error() {
+    static const WindowImage w = error_window("Error : The form could not be saved.");
+    return w;
+}
+const WindowImage& name_error() {
+    static const WindowImage w = error_window("Error : A form name cannot hold / \\ or control characters.");
+    return w;
+}
+
+// Shows an error window and waits for any key.
+void report(const WindowImage& window) {
+    window.draw();
+    svc::KeyCodePair key{};
+    svc::KEY_READ_CHAR_W_NE_N132(key);
+}
+
+// The name prompt: runs the field input on SCREEN-NAME until a key other
+// than F1 or F2 ends it.  False when the user left with Esc.
+bool ask_form_name(PainterState& state, const WindowImage& window, Byte help_topic) {
+    window.draw();
+    for (;;) {
+        run_prompt(state, name_column, name_length, state.screen_name);
+        svc::OTH_UPPER_CASE(name_length, state.screen_name);
+        const svc::KeyCodePair key = state.prompt_arguments.terminating_key;
+        if (key.character == 0x1B) return false;
+        if (key.scan_code == 0x3B) {
+            state.help_topic_number = help_topic;
+            show_help(state, help_topic);
+        } else if (key.scan_code == 0x3C) {
+            list_files(state);
+        } else {
+            return true;
+        }
+    }
+}
+
+// SCREEN-NAME up to its first blank.
+std::string base_name(const PainterState& state) {
+    const auto blank = std::find(state.screen_name.begin(), state.screen_name.end(), Byte{' '});
+    return std::string(state.screen_name.begin(), blank);
+}
+
+// A form name names a file of the current directory and nothing else: no
+// directory separators, no NUL and no control characters.
+bool names_a_form_file(std::string_view base) {
+    return std::none_of(base.begin(), base.end(), [](char c) {
+        const auto b = static_cast<Byte>(c);
+        return b == '/' || b == '\\' || b < 0x20 || b == 0x7F;
+    });
+}
+
+std::string form_file_name(const PainterState& state) { return base_name(state) + ".SCR"; }
+
+// Asks for the name until it is one a form file can have; false on Esc.
+bool ask_form_file(PainterState& state, const WindowImage& window, Byte help_topic) {
+    for (;;) {
+        if (!ask_form_name(state, window, help_topic)) return false;
+        if (names_a_form_file(base_name(state))) return true;
+        report(name_error());
+    }
+}
+
+// The layers in the order of the file.
+std::array<Layer*, 4> layers(FormImage& form) {
+    return {&form.screen_text, &form.screen_attributes, &form.screen_pictures, &form.screen_field_names};
+}
+
+// Reads the whole form file; false unless it holds exactly the four layers.
+bool read_form_file(const svc::FileName& path, FormImage& form) {
+    svc::Word handle{};
+    Byte status = 0;
+    svc::FLE_OPEN_FILE(path, open_for_reading, handle, status);
+    if (status != 0) return false;
+    bool whole = true;
+    for (Layer* layer : layers(form)) {
+        svc::Word done = svc::word(0);
+        svc::FLE_READ_FILE2(handle, block_bytes, done, status, *layer);
+        if (status != 0 || svc::read_be(done) != layer_bytes) {
+            whole = false;
+            break;
+        }
+    }
+    if (whole) {  // nothing may follow the last layer
+        std::array<Byte, 1> beyond{};
+        svc::Word done = svc::word(0);
+        svc::FLE_READ_FILE2(handle, svc::word(1), done, status, beyond);
+        whole = status == 0 && svc::read_be(done) == 0;
+    }
+    svc::FLE_CLOSE_FILE(handle, status);
+    return whole;
+}
+
+// Writes the four layers to a new file; false unless all 8000 bytes were
+// written and the file was closed without error.
+bool write_form_file(const svc::FileName& path, FormImage& form) {
+    Byte status = 0;
+    svc::FLE_DELETE_FILE(path);
+    svc::FLE_CREATE_FILE(path, normal_file, status);
+    if (status != 0) return false;
+    svc::Word handle{};
+    svc::FLE_OPEN_FILE(path, open_for_writing, handle, status);
+    if (status != 0) return false;
+    bool whole = true;
+    for (const Layer* layer : layers(form)) {
+        svc::Word done = svc::word(0);
+        svc::FLE_WRITE_FILE2(handle, block_bytes, done, status, *layer);
+        if (status != 0 || svc::read_be(done) != layer_bytes) {
+            whole = false;
+            break;
+        }
+    }
+    svc::FLE_CLOSE_FILE(handle, status);
+    return whole && status == 0;
+}
+
+}  // namespace
+
+void load_form(PainterState& state) {
+    for (;;) {
+        if (!ask_form_file(state, load_prompt(), load_help_topic)) return;
+        FormImage loaded{};
+        if (!read_form_file(svc::file_name(form_file_name(state)), loaded)) {
+            report(load_error());
+            continue;
+        }
+        state.form = loaded;
+        // The count of a foreign file may exceed what the layer holds.
+        Byte& count = field_name_count(state.form);
+        count = std::min<Byte>(count, max_field_names);
+        break;
+    }
+    state.modified_flag = 'N';
+    state.view_top = 0;
+    state.cursor_row = 0;
+    state.cursor_column = 0;
+    state.row_digits = 1;
+    state.column_digits = 1;
+    show_form(state);
+}
+
+bool save_form(PainterState& state) {
+    if (!ask_form_file(state, save_prompt(), save_help_topic)) return true;
+    const svc::FileName temporary = svc::file_name(temporary_name);
+    const bool saved = write_form_file(temporary, state.form) &&
+                       std::rename(pc::dos::resolve_name(temporary_name).c_str(),
+                                   pc::dos::resolve_name(form_file_name(state)).c_str()) == 0;
+    if (!saved) {
+        svc::FLE_DELETE_FILE(temporary);
+        report(save_error());
+        return false;
+    }
+    state.modified_flag = 'N';
+    return true;
+}
+
+}  // namespace painter

@@ -1,0 +1,24 @@
+// QUORVANE, the form painter.  It works in the current directory.
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "painter/painter_state.hpp"
+#include "painter/start_up.hpp"
+#include "painter/text_loop.hpp"
+#include "pc/terminal/terminal_front_end.hpp"
+
+int main() {
+    try {
+        pc::terminal::attach_terminal();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quorvane: %s\n", e.what());
+        return 1;
+    }
+    auto state = std::make_unique<painter::PainterState>();
+    painter::start_up(*state);
+    painter::edit_text_loop(*state);
+    painter::close_down(*state);
+    return 0;
+}

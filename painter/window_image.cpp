@@ -1,0 +1,42 @@
+#include "window_image.hpp"
+
+#include "lib/screen.hpp"
+
+namespace painter {
+
+using svc::Byte;
+
+WindowImage::WindowImage(Byte r, Byte c, Byte w, Byte h, Byte fill_attribute)
+    : row(r), column(c), width(w), height(h), cells(static_cast<std::size_t>(w) * h * 2) {
+    for (std::size_t i = 0; i < cells.size(); i += 2) {
+        cells[i] = ' ';
+        cells[i + 1] = fill_attribute;
+    }
+}
+
+WindowImage& WindowImage::text(int r, int c, std::string_view t, Byte attribute) {
+    for (std::size_t i = 0; i < t.size() && c + static_cast<int>(i) < width; ++i) {
+        const auto at = static_cast<std::size_t>((r * width + c + static_cast<int>(i)) * 2);
+        cells[at] = static_cast<Byte>(t[i]);
+        cells[at + 1] = attribute;
+    }
+    return *this;
+}
+
+WindowImage& WindowImage::repeat(int r, int c, int count, Byte character, Byte attribute) {
+    for (int i = 0; i < count && c + i < width; ++i) {
+        const auto at = static_cast<std::size_t>((r * width + c + i) * 2);
+        cells[at] = character;
+        cells[at + 1] = attribute;
+    }
+    return *this;
+}
+
+WindowImage& WindowImage::paint(int r, int c, int count, Byte attribute) {
+    for (int i = 0; i < count && c + i < width; ++i) cells[static_cast<std::size_t>((r * width + c + i) * 2 + 1)] = attribute;
+    return *this;
+}
+
+void WindowImage::draw() const { svc::SCR_DISPLAY_WINDOW(row, column, width, height, cells); }
+
+}  // namespace painter

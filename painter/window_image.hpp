@@ -1,0 +1,28 @@
+#pragma once
+// Fixed windows kept in the painter's data and drawn with the window routine.
+
+#include <string_view>
+#include <vector>
+
+#include "lib/areas.hpp"
+
+namespace painter {
+
+struct WindowImage {
+    svc::Byte row = 0, column = 0, width = 0, height = 0;  // 0-based position
+    std::vector<svc::Byte> cells;                           // character, attribute, row by row
+
+    WindowImage(svc::Byte row, svc::Byte column, svc::Byte width, svc::Byte height, svc::Byte fill_attribute = 0x07);
+    // Writes text from window row r, column c (0-based) in one attribute.
+    WindowImage& text(int r, int c, std::string_view text, svc::Byte attribute);
+    // Writes count cells of one character from (r, c).
+    WindowImage& repeat(int r, int c, int count, svc::Byte character, svc::Byte attribute);
+    // Sets the attribute of count cells from (r, c).
+    WindowImage& paint(int r, int c, int count, svc::Byte attribute);
+    svc::Byte character_at(int r, int c) const { return cells[static_cast<std::size_t>((r * width + c) * 2)]; }
+    svc::Byte attribute_at(int r, int c) const { return cells[static_cast<std::size_t>((r * width + c) * 2 + 1)]; }
+
+    void draw() const;
+};
+
+}  // namespace painter

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the tool set and starts the painter in this terminal, in the
+# directory this command was started from.
+set -euo pipefail
+here=$(pwd)
+repo=$(cd "$(dirname "$0")/.." && pwd)
+
+"$repo/scripts/install-dependencies.sh"
+cmake -S "$repo" -B "$repo/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$repo/build" --target quorvane
+
+cd "$here"
+exec "$repo/build/bin/quorvane"

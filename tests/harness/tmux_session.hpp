@@ -1,0 +1,35 @@
+#pragma once
+// A program running in a real terminal: a tmux server of the test's own,
+// with one window of 100 x 30, typed at with send-keys and read with
+// capture-pane.
+
+#include <chrono>
+#include <string>
+
+namespace harness {
+
+std::string shell_quote(const std::string& text);
+
+class TmuxSession {
+public:
+    // Runs the shell command in the directory, in a UTF-8 locale.
+    TmuxSession(const std::string& shell_command, const std::string& directory);
+    ~TmuxSession();
+    TmuxSession(const TmuxSession&) = delete;
+    TmuxSession& operator=(const TmuxSession&) = delete;
+
+    // Runs a tmux command against this server; its output.
+    std::string tmux(const std::string& arguments) const;
+    void keys(const std::string& names) const;
+    std::string screen() const;
+    std::string screen_with_colours() const;
+    bool alternate_screen() const;
+
+    // Waits until the screen shows the text; false after the timeout.
+    bool wait_for(const std::string& text, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+
+private:
+    std::string socket_;
+};
+
+}  // namespace harness

@@ -1,0 +1,458 @@
+// Loading and saving form files: the bytes on disk, the name prompt, the
+// names and files that are refused, and the saves that fail without losing
+// anything.
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "painter/field_input.hpp"
+#include "painter/form_file.hpp"
+#include "pc/machine.hpp"
+#include "tests/harness/headless_session.hpp"
+#include "tests/harness/screen_dump.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using painter::FormImage;
+using painter::PainterState;
+using svc::Byte;
+using Bytes = std::vector<Byte>;
+
+std::string golden(const std::string& name) {
+    std::ifstream in(std::string(SOURCE_DIR) + "/tests/painter/golden/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string screen_dump(const harness::HeadlessSession& session) { return session.screen() + "\n" + session.attributes(); }
+
+// A form with every byte of every layer drawn at random, the unused bytes 1-15
+// and the entries past the count included; three names in use.
+FormImage painted_form(unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> byte(0, 255);
+    FormImage form{};
+    for (painter::Layer* layer : {&form.screen_text, &form.screen_attributes, &form.screen_pictures,
+                                  &form.screen_field_names})
+        for (Byte& b : *layer) b = static_cast<Byte>(byte(random));
+    painter::field_name_count(form) = 3;
+    return form;
+}
+
+Bytes file_image(const FormImage& form) {
+    Bytes bytes;
+    for (const painter::Layer* layer : {&form.screen_text, &form.screen_attributes, &form.screen_pictures,
+                                        &form.screen_field_names})
+        bytes.insert(bytes.end(), layer->begin(), layer->end());
+    return bytes;
+}
+
+FormImage form_of(const Bytes& bytes) {
+    FormImage form{};
+    std::memcpy(&form.screen_text, bytes.data(), 2000);
+    std::memcpy(&form.screen_attributes, bytes.data() + 2000, 2000);
+    std::memcpy(&form.screen_pictures, bytes.data() + 4000, 2000);
+    std::memcpy(&form.screen_field_names, bytes.data() + 6000, 2000);
+    return form;
+}
+
+bool same(const FormImage& a, const FormImage& b) { return file_image(a) == file_image(b); }
+
+void write_file(const fs::path& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes content_of(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::set<std::string> entries(const fs::path& directory = ".") {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+std::string name_of(const PainterState& state) { return {state.screen_name.begin(), state.screen_name.end()}; }
+
+// A disk that takes no more than `bytes` bytes per file, as long as it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &previous_limit_);
+        previous_handler_ = ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, previous_limit_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_limit_);
+        ::signal(SIGXFSZ, previous_handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_limit_{};
+    sighandler_t previous_handler_{};
+};
+
+// Each test in a fresh, empty current directory.
+class FormFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        painter::reset_field_input();
+        std::string pattern = (fs::temp_directory_path() / "quorvane-forms-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        directory_ = pattern;
+        previous_ = fs::current_path();
+        fs::current_path(directory_);
+    }
+    void TearDown() override {
+        pc::machine().files.close_all();
+        fs::current_path(previous_);
+        fs::permissions(directory_, fs::perms::owner_all);
+        fs::remove_all(directory_);
+    }
+
+    fs::path directory_;
+    fs::path previous_;
+};
+
+TEST_F(FormFileTest, SavedFormLoadsBackByteForByte) {
+    const FormImage painted = painted_form(2024);
+    {
+        harness::HeadlessSession session("\"painted\" Enter");
+        PainterState state;
+        state.form = painted;
+        state.modified_flag = 'Y';
+        EXPECT_TRUE(painter::save_form(state));
+        EXPECT_EQ(state.modified_flag, 'N');
+        EXPECT_EQ(name_of(state), "PAINTED ");
+        EXPECT_EQ(entries(), std::set<std::string>{"PAINTED.SCR"});
+        EXPECT_EQ(content_of("PAINTED.SCR"), file_image(painted));
+    }
+    harness::HeadlessSession session("\"painted\" Enter");
+    PainterState state;
+    state.modified_flag = 'Y';
+    state.view_top = 3;
+    state.cursor_row = 9;
+    state.cursor_column = 40;
+    state.row_digits = 13;
+    state.column_digits = 41;
+    state.line_snapshot.fill('Q');
+    state.retype_stack.push('R');
+    painter::load_form(state);
+    EXPECT_TRUE(same(state.form, painted));
+    EXPECT_EQ(state.modified_flag, 'N');
+    EXPECT_EQ(state.view_top, 0);
+    EXPECT_EQ(state.cursor_row, 0);
+    EXPECT_EQ(state.cursor_column, 0);
+    EXPECT_EQ(state.row_digits, 1);
+    EXPECT_EQ(state.column_digits, 1);
+    EXPECT_EQ(state.line_snapshot[79], 'Q');
+    EXPECT_EQ(state.retype_stack.count, 1);
+    // The loaded form is on the screen: its first row's attributes at row 0.
+    std::string first_row_attributes;
+    for (int c = 0; c < 80; ++c) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02X", painted.screen_attributes[c]);
+        first_row_attributes += hex;
+    }
+    EXPECT_EQ(harness::row_attributes(0, 0, 80), first_row_attributes);
+}
+
+TEST_F(FormFileTest, PromptsShowTheScreenNameInTheirWindow) {
+    {
+        harness::HeadlessSession session;
+        PainterState state;
+        EXPECT_THROW(painter::load_form(state), pc::ScriptExhausted);
+        EXPECT_EQ(screen_dump(session), golden("load_prompt.txt"));
+        EXPECT_EQ(session.cursor().row, 24);
+        EXPECT_EQ(session.cursor().column, 12);
+    }
+    harness::HeadlessSession session;
+    PainterState state;
+    EXPECT_THROW(painter::save_form(state), pc::ScriptExhausted);
+    EXPECT_EQ(screen_dump(session), golden("save_prompt.txt"));
+}
+
+TEST_F(FormFileTest, SaveReplacesAnExistingFileWhateverTheCaseOfItsName) {
+    write_file("new.scr", Bytes(100, 'x'));
+    harness::HeadlessSession session("Enter");
+    PainterState state;
+    state.form = painted_form(7);
+    EXPECT_TRUE(painter::save_form(state));
+    EXPECT_EQ(entries(), std::set<std::string>{"new.scr"});
+    EXPECT_EQ(content_of("new.scr"), file_image(state.form));
+}
+
+TEST_F(FormFileTest, FileNameIsTheUpperCasedScreenNameUpToItsFirstBlank) {
+    struct Case {
+        std::string screen_name;
+        const char* keys;
+        const char* file;
+        const char* name_after;
+    };
+    const Case cases[] = {
+        {"NEW     ", "\"abc\" Enter", "ABC.SCR", "ABC     "},
+        {"NEW     ", "\"lower\" Enter", "LOWER.SCR", "LOWER   "},
+        {"AB CDEF ", "Enter", "AB.SCR", "AB CDEF "},
+        {" ABC    ", "Enter", ".SCR", " ABC    "},
+        {"ABCDEFGH", "Enter", "ABCDEFGH.SCR", "ABCDEFGH"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+        harness::HeadlessSession session(c.keys);
+        PainterState state;
+        std::copy_n(c.screen_name.begin(), 8, state.screen_name.begin());
+        EXPECT_TRUE(painter::save_form(state));
+        EXPECT_EQ(entries(), std::set<std::string>{c.file});
+        EXPECT_EQ(fs::file_size(c.file), 8000u);
+        EXPECT_EQ(name_of(state), c.name_after);
+    }
+}
+
+TEST_F(FormFileTest, EnterOnANewFormLoadsNewScr) {
+    const FormImage painted = painted_form(11);
+    write_file("NEW.SCR", file_image(painted));
+    harness::HeadlessSession session("Enter");
+    PainterState state;
+    painter::load_form(state);
+    EXPECT_TRUE(same(state.form, painted));
+    EXPECT_EQ(name_of(state), "NEW     ");
+}
+
+// Esc reads and writes nothing and keeps the name from before the prompt;
+// what F1, F2 or a failed load left in the name stays.
+TEST_F(FormFileTest, EscLeavesTheNameAndTouchesNothing) {
+    write_file("NEW.SCR", file_image(painted_form(3)));
+    write_file("XYZ.SCR", file_image(painted_form(4)));
+    const std::set<std::string> before = entries();
+    struct Case {
+        bool load;
+        const char* keys;
+        const char* name_after;
+    };
+    const Case cases[] = {
+        {true, "\"xyz\" Esc", "NEW     "},
+        {false, "\"xyz\" Esc", "NEW     "},
+        {true, "\"zz\" Enter Space Esc", "ZZW     "},  // the load failed: ZZW.SCR is not there
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        harness::HeadlessSession session(c.keys);
+        PainterState state;
+        state.modified_flag = 'Y';
+        const FormImage form = state.form;
+        if (c.load)
+            painter::load_form(state);
+        else
+            EXPECT_TRUE(painter::save_form(state));
+        EXPECT_EQ(session.events_left(), 0u);
+        EXPECT_EQ(name_of(state), c.name_after);
+        EXPECT_TRUE(same(state.form, form));
+        EXPECT_EQ(state.modified_flag, 'Y');
+        EXPECT_EQ(entries(), before);
+        EXPECT_EQ(content_of("NEW.SCR"), file_image(painted_form(3)));
+    }
+}
+
+TEST_F(FormFileTest, FileThatCannotBeOpenedShowsTheLoadErrorAndAsksAgain) {
+    {
+        harness::HeadlessSession session("\"zz\" Enter");
+        PainterState state;
+        EXPECT_THROW(painter::load_form(state), pc::ScriptExhausted);  // waiting on the error window
+        EXPECT_EQ(screen_dump(session), golden("load_error.txt"));
+    }
+    harness::HeadlessSession session("\"zz\" Enter Space");
+    PainterState state;
+    EXPECT_THROW(painter::load_form(state), pc::ScriptExhausted);  // at the prompt again
+    EXPECT_EQ(harness::row_text(24, 0, 21), "Load Form: [ZZW     ]");
+    EXPECT_EQ(harness::row_text(22, 0, 27), "F1=Help  F2=List-Files  Esc");
+}
+
+// A file of any length but 8000 bytes is refused, and so is a directory of
+// the name; the form in memory stays as it was.
+TEST_F(FormFileTest, FilesOfTheWrongSizeAreRefused) {
+    const Bytes image = file_image(painted_form(5));
+    struct Case {
+        const char* what;
+        std::size_t bytes;
+        bool directory;
+    };
+    const Case cases[] = {
+        {"empty", 0, false},     {"one layer", 2000, false}, {"one byte short", 7999, false},
+        {"one byte long", 8001, false}, {"twice as long", 16000, false}, {"a directory", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all("NEW.SCR");
+        if (c.directory) {
+            fs::create_directory("NEW.SCR");
+        } else {
+            Bytes bytes = image;
+            bytes.resize(c.bytes, 'z');
+            write_file("NEW.SCR", bytes);
+        }
+        PainterState state;
+        state.form = painted_form(6);
+        state.modified_flag = 'Y';
+        state.row_digits = 5;
+        {
+            harness::HeadlessSession session("Enter");
+            EXPECT_THROW(painter::load_form(state), pc::ScriptExhausted);
+            EXPECT_EQ(harness::row_text(22, 0, 61), "Error : The file you entered is not in the current directory.");
+        }
+        harness::HeadlessSession session("Enter Space Esc");
+        painter::load_form(state);
+        EXPECT_EQ(session.events_left(), 0u);
+        EXPECT_TRUE(same(state.form, painted_form(6)));
+        EXPECT_EQ(state.modified_flag, 'Y');
+        EXPECT_EQ(state.row_digits, 5);
+        EXPECT_EQ(pc::machine().files.open_count(), 0u);
+    }
+}
+
+TEST_F(FormFileTest, FieldNameCountAboveSixtyTwoIsTakenAsSixtyTwo) {
+    for (const Byte count : {Byte{62}, Byte{63}, Byte{200}, Byte{255}}) {
+        SCOPED_TRACE(int(count));
+        Bytes image = file_image(painted_form(8));
+        image[6000] = count;
+        write_file("NEW.SCR", image);
+        harness::HeadlessSession session("Enter");
+        PainterState state;
+        painter::load_form(state);
+        image[6000] = 62;
+        EXPECT_TRUE(same(state.form, form_of(image)));
+        EXPECT_EQ(painter::field_names_in_use(state.form), 62);
+    }
+}
+
+// A name that would reach outside the current directory, or hold a NUL or a
+// control character, is refused before any file is touched, and the prompt
+// comes back.  Each name here would find a file, or make one, if it were let
+// through.
+TEST_F(FormFileTest, NamesThatAreNotFormFilesAreRefused) {
+    const Bytes image = file_image(painted_form(9));
+    struct Case {
+        const char* what;
+        std::string screen_name;  // before the prompt
+        const char* keys;         // up to the error window
+        fs::path lure;            // the file a load would read
+    };
+    const Case cases[] = {
+        {"slash", "NEW     ", "\"a/b\" Enter", "A/B.SCR"},
+        {"backslash", "NEW     ", "\"\\\\\" Enter", "\\EW.SCR"},
+        {"control character", "NEW     ", "Ctrl-Z", "\x1A" "EW.SCR"},
+        {"DEL", "NEW     ", "Ctrl-Backspace Enter", "\x7F" "EW.SCR"},
+        {"NUL", std::string("AB\0CD   ", 8), "Enter", "AB"},
+    };
+    for (const bool load : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (load ? " (load)" : " (save)"));
+            for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+            fs::create_directory("A");
+            if (load) write_file(c.lure, image);
+            const std::set<std::string> before = entries();
+            const std::set<std::string> before_in_a = entries("A");
+
+            harness::HeadlessSession session(std::string(c.keys) + " Space Esc");
+            PainterState state;
+            std::copy_n(c.screen_name.begin(), 8, state.screen_name.begin());
+            state.form = painted_form(10);
+            state.modified_flag = 'Y';
+            if (load)
+                painter::load_form(state);
+            else
+                EXPECT_TRUE(painter::save_form(state));  // left with Esc at the prompt that came back
+            EXPECT_EQ(session.events_left(), 0u);
+            EXPECT_TRUE(same(state.form, painted_form(10)));
+            EXPECT_EQ(state.modified_flag, 'Y');
+            EXPECT_EQ(entries(), before);
+            EXPECT_EQ(entries("A"), before_in_a);
+            if (load) {
+                EXPECT_EQ(content_of(c.lure), image);
+            }
+        }
+    }
+}
+
+TEST_F(FormFileTest, RefusedNameShowsItsErrorWindow) {
+    harness::HeadlessSession session("\"a/b\" Enter");
+    PainterState state;
+    EXPECT_THROW(painter::save_form(state), pc::ScriptExhausted);
+    EXPECT_EQ(screen_dump(session), golden("name_error.txt"));
+}
+
+// A save that cannot be completed keeps the old file, leaves no temporary
+// file behind, keeps MODIFIED-FLAG "Y", shows its error window until a key
+// is pressed, and says so to its caller.
+TEST_F(FormFileTest, FailedSaveLosesNothing) {
+    const Bytes old_file = file_image(painted_form(12));
+    struct Case {
+        const char* what;
+        bool applies;
+        void (*prepare)();
+    };
+    const Case cases[] = {
+        {"disk full", true, [] {}},
+        {"a directory of the name", true,
+         [] {
+             fs::remove("NEW.SCR");
+             fs::create_directory("NEW.SCR");
+         }},
+        // Root may write anywhere, so the directory only holds for others.
+        {"read-only directory", ::geteuid() != 0,
+         [] { fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec); }},
+    };
+    for (const Case& c : cases) {
+        if (!c.applies) continue;
+        SCOPED_TRACE(c.what);
+        fs::permissions(".", fs::perms::owner_all);
+        for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+        write_file("NEW.SCR", old_file);
+        c.prepare();
+        const std::set<std::string> before = entries();
+
+        harness::HeadlessSession session("Enter Space");
+        PainterState state;
+        state.form = painted_form(13);
+        state.modified_flag = 'Y';
+        bool saved = true;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (std::string_view(c.what) == "disk full") limit.emplace(5000);
+            saved = painter::save_form(state);
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(state.modified_flag, 'Y');
+        EXPECT_EQ(session.events_left(), 0u);
+        EXPECT_EQ(screen_dump(session), golden("save_error.txt"));
+        EXPECT_EQ(entries(), before);
+        if (fs::is_regular_file("NEW.SCR")) {
+            EXPECT_EQ(content_of("NEW.SCR"), old_file);
+        }
+        EXPECT_EQ(pc::machine().files.open_count(), 0u);
+    }
+}
+
+}  // namespace
