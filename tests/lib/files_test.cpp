@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/harness/file_size_limit.hpp"
 #include "lib/files.hpp"
 #include "pc/machine.hpp"
 
@@ -348,24 +349,7 @@ TEST_F(FileRoutines, ReadAndWriteMoveAtMostTheBufferAndTheCallersData) {
     EXPECT_EQ(svc::read_be(done), 0xBEEFu);
 }
 
-// Files may grow to `bytes` while it lives; growing past raises no signal.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &previous_limit_);
-        previous_handler_ = ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, previous_limit_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_limit_);
-        ::signal(SIGXFSZ, previous_handler_);
-    }
-
-private:
-    rlimit previous_limit_{};
-    sighandler_t previous_handler_{};
-};
+using harness::FileSizeLimit;
 
 TEST_F(FileRoutines, AWriteThatDoesNotFitReportsDiskFullAndWhatWasWritten) {
     Byte status = 0xFF;

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/harness/file_size_limit.hpp"
 #include "painter/field_input.hpp"
 #include "painter/form_file.hpp"
 #include "pc/machine.hpp"
@@ -93,26 +94,7 @@ std::set<std::string> entries(const fs::path& directory = ".") {
 
 std::string name_of(const PainterState& state) { return {state.screen_name.begin(), state.screen_name.end()}; }
 
-// A disk that takes no more than `bytes` bytes per file, as long as it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &previous_limit_);
-        previous_handler_ = ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, previous_limit_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_limit_);
-        ::signal(SIGXFSZ, previous_handler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit previous_limit_{};
-    sighandler_t previous_handler_{};
-};
+using harness::FileSizeLimit;
 
 // Each test in a fresh, empty current directory.
 class FormFileTest : public ::testing::Test {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/painter/cursor_placement.hpp"
 #include "painter/cursor_movement.hpp"
 #include "painter/field_names.hpp"
 #include "painter/line_operations.hpp"
@@ -79,13 +80,7 @@ protected:
         state.keyboard_status_flags.fill('N');
         at(10, 7);
     }
-    void at(int row, int column, int view_top = 0) {
-        state.view_top = static_cast<Byte>(view_top);
-        state.row_digits = row;
-        state.column_digits = column;
-        state.cursor_row = static_cast<Byte>(row - 1 - view_top);
-        state.cursor_column = static_cast<Byte>(column - 1);
-    }
+    void at(int row, int column, int view_top = 0) { painter_tests::place_cursor(state, row, column, view_top); }
     void data_mode() { painter::set_text(state.edit_mode_word, "Data"); }
     int thuds() const {
         return static_cast<int>(std::count_if(session.tones().begin(), session.tones().end(),

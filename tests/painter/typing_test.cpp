@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/painter/cursor_placement.hpp"
 #include "painter/cursor_movement.hpp"
 #include "painter/field_names.hpp"
 #include "painter/typing.hpp"
@@ -95,13 +96,7 @@ protected:
     }
 
     // Form row and column, with the view at its top and the menus shown.
-    void at(int row, int column, int view_top = 0) {
-        state.view_top = static_cast<Byte>(view_top);
-        state.row_digits = row;
-        state.column_digits = column;
-        state.cursor_row = static_cast<Byte>(row - 1 - view_top);
-        state.cursor_column = static_cast<Byte>(column - 1);
-    }
+    void at(int row, int column, int view_top = 0) { painter_tests::place_cursor(state, row, column, view_top); }
     void data_mode() { painter::set_text(state.edit_mode_word, "Data"); }
     void insert(bool on) { state.keyboard_status_flags[7] = on ? 'Y' : 'N'; }
     void type(Byte character) {
