@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/harness/temporary_directory.hpp"
 #include "tests/harness/file_size_limit.hpp"
 #include "lib/files.hpp"
 #include "pc/machine.hpp"
@@ -33,18 +34,7 @@ using svc::Word;
 // A fresh directory that the test runs in.
 class FileRoutines : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quorvane-files-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        directory_ = pattern;
-        previous_ = fs::current_path();
-        fs::current_path(directory_);
-    }
-    void TearDown() override {
-        pc::machine().files.close_all();
-        fs::current_path(previous_);
-        fs::remove_all(directory_);
-    }
+    void TearDown() override { pc::machine().files.close_all(); }
 
     static void make_file(const std::string& name, const std::string& content = {}) {
         std::ofstream(name, std::ios::binary) << content;
@@ -71,8 +61,7 @@ protected:
         return handle;
     }
 
-    fs::path directory_;
-    fs::path previous_;
+    harness::TemporaryDirectory directory_{"quorvane-files"};
 };
 
 // --- search ---------------------------------------------------------------

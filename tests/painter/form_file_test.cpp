@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/harness/temporary_directory.hpp"
 #include "tests/harness/file_size_limit.hpp"
 #include "painter/field_input.hpp"
 #include "painter/form_file.hpp"
@@ -99,23 +100,10 @@ using harness::FileSizeLimit;
 // Each test in a fresh, empty current directory.
 class FormFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        painter::reset_field_input();
-        std::string pattern = (fs::temp_directory_path() / "quorvane-forms-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        directory_ = pattern;
-        previous_ = fs::current_path();
-        fs::current_path(directory_);
-    }
-    void TearDown() override {
-        pc::machine().files.close_all();
-        fs::current_path(previous_);
-        fs::permissions(directory_, fs::perms::owner_all);
-        fs::remove_all(directory_);
-    }
+    void SetUp() override { painter::reset_field_input(); }
+    void TearDown() override { pc::machine().files.close_all(); }
 
-    fs::path directory_;
-    fs::path previous_;
+    harness::TemporaryDirectory directory_{"quorvane-forms"};
 };
 
 TEST_F(FormFileTest, SavedFormLoadsBackByteForByte) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/harness/temporary_directory.hpp"
 #include "painter/start_up.hpp"
 #include "painter/field_input.hpp"
 #include "tests/harness/headless_session.hpp"
@@ -34,19 +35,8 @@ int tones_of(const harness::HeadlessSession& session, unsigned hz) {
 // Each test in a fresh, empty current directory.
 class PainterDialogTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        painter::reset_field_input();
-        char pattern[] = "/tmp/painter-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        directory_ = pattern;
-        previous_ = fs::current_path();
-        fs::current_path(directory_);
-    }
-    void TearDown() override {
-        fs::current_path(previous_);
-        fs::remove_all(directory_);
-    }
-    fs::path directory_, previous_;
+    void SetUp() override { painter::reset_field_input(); }
+    harness::TemporaryDirectory directory_{"quorvane-painter"};
 };
 
 TEST_F(PainterDialogTest, StartUpShowsTheTitleOverTheDissolvedScreen) {
