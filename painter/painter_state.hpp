@@ -155,6 +155,9 @@ struct PainterState {
 
     std::array<Byte, 4> generate_region{};
 
+    // Line drawing: "1" the double set, "2" the single one; kept between uses.
+    Byte line_style = '1';
+
     // Blinking and the character palette.
     Byte blink_enabled = 1;
     Row palette_codes{};
