@@ -18,12 +18,8 @@
 #include <string_view>
 
 #include "form_display.hpp"
-#include "clear_form.hpp"
-#include "data_mode.hpp"
 #include "file_list.hpp"
-#include "generate.hpp"
 #include "help_viewer.hpp"
-#include "line_drawing.hpp"
 #include "lib/conversions.hpp"
 #include "lib/files.hpp"
 #include "lib/keyboard.hpp"
