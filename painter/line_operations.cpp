@@ -2,8 +2,10 @@
 // that type a remembered character again (Retype, Restore and Repeat Char).
 // In text mode the rows of the text move, in data mode those of the pictures;
 // the attributes move as each operation says, and in data mode the
-// field-name entries follow the moved rows.  The cursor moves only through
-// typing.
+// field-name entries follow the moved rows.  A row deleted in data mode keeps
+// its entries beside it on the restore stack, and Restore-Line moves the same
+// layers back down that Delete-Line moved up, so that the two undo each other.
+// The cursor moves only through typing.
 
 #include "line_operations.hpp"
 
@@ -59,15 +61,71 @@ void move_field_names_down(PainterState& state) {
     purge_field_names(state);
 }
 
-// In data mode the entries of the deleted row go and those below move up.
-void move_field_names_up(PainterState& state) {
-    if (state.text_mode()) return;
+// Restore-Line's mirror of Delete-Line: rows from the cursor row to 24 move
+// one row down with their attributes in both modes; row 25 is lost.
+void open_row_for_restore(PainterState& state) {
+    for (int row = form_rows - 1; row >= state.row_digits; --row) {
+        copy_row(state.layer(), row, row + 1);
+        copy_row(state.form.screen_attributes, row, row + 1);
+    }
+}
+
+// The 32 bytes of entry i.
+Byte* entry_bytes(FormImage& form, int i) {
+    return form.screen_field_names.data() + field_names_header + (i - 1) * FieldNameEntry::size;
+}
+
+// In data mode the entries of the deleted row go, each remembered with its
+// place in the table, and those below move up.
+RowFieldNames move_field_names_up(PainterState& state) {
+    RowFieldNames removed;
+    if (state.text_mode()) return removed;
     for (int i = 1; i <= field_names_in_use(state.form); ++i) {
         const FieldNameEntry entry = field_name_entry(state.form, i);
-        if (entry.row() == state.row_digits) entry.row() = marked_for_removal;
+        if (entry.row() == state.row_digits) {
+            RemovedFieldName& name = removed.names[removed.count++];
+            name.position = static_cast<Byte>(i);
+            std::copy_n(entry_bytes(state.form, i), FieldNameEntry::size, name.entry.begin());
+            entry.row() = marked_for_removal;
+        }
         if (entry.row() > state.row_digits) --entry.row();
     }
     purge_field_names(state);
+    return removed;
+}
+
+// In data mode the entries Delete-Line took off a row come back on the
+// restored row, each at the place it held in the table (or at the end, when
+// the table has shrunk since), as far as the table has room.
+void put_back_field_names(PainterState& state, const RowFieldNames& names) {
+    if (state.text_mode()) return;
+    FormImage& form = state.form;
+    for (int k = 0; k < names.count; ++k) {
+        const int count = field_names_in_use(form);
+        if (count == max_field_names) return;
+        const int position = std::min<int>(names.names[k].position, count + 1);
+        std::copy_backward(entry_bytes(form, position), entry_bytes(form, count + 1), entry_bytes(form, count + 2));
+        std::copy(names.names[k].entry.begin(), names.names[k].entry.end(), entry_bytes(form, position));
+        field_name_entry(form, position).row() = static_cast<Byte>(state.row_digits);
+        field_name_count(form) = static_cast<Byte>(count + 1);
+    }
+}
+
+// The restore stack and the entries beside its items move together: a push
+// onto a full stack drops the oldest item's entries with it.
+void push_deleted_row(PainterState& state, const LineAndAttributes& row, const RowFieldNames& names) {
+    auto& stack = state.restore_line_stack;
+    auto& beside = state.restore_line_field_names;
+    if (stack.count == beside.size()) std::move(beside.begin() + 1, beside.end(), beside.begin());
+    stack.push(row);
+    beside[stack.count - 1] = names;
+}
+
+LineAndAttributes pop_deleted_row(PainterState& state, RowFieldNames& names) {
+    auto& slot = state.restore_line_field_names[state.restore_line_stack.count - 1];
+    names = slot;
+    slot = RowFieldNames();
+    return state.restore_line_stack.pop();
 }
 
 void redraw_and_snapshot(PainterState& state) {
@@ -89,22 +147,23 @@ void insert_line(PainterState& state) {
     redraw_and_snapshot(state);
 }
 
-// As Insert-Line, but the cursor row keeps its cells: its copy now stands below it.
+// As Insert-Line, but the cursor row keeps its cells: its copy now stands
+// below it.  On row 25 there is no row for the copy: the row and its names stay.
 void repeat_line(PainterState& state) {
-    move_field_names_down(state);
+    if (state.row_digits < form_rows) move_field_names_down(state);
     open_row_at_cursor(state);
     redraw_and_snapshot(state);
 }
 
 void delete_line(PainterState& state) {
-    move_field_names_up(state);
+    const RowFieldNames names = move_field_names_up(state);
 
     Layer& layer = state.layer();
     Layer& attributes = state.form.screen_attributes;
     LineAndAttributes deleted;
     std::copy_n(row_begin(layer, state.row_digits), form_columns, deleted.characters.begin());
     std::copy_n(row_begin(attributes, state.row_digits), form_columns, deleted.attributes.begin());
-    state.restore_line_stack.push(deleted);
+    push_deleted_row(state, deleted, names);
 
     for (int row = state.row_digits; row < form_rows; ++row) move_row_up(state, row);
     blank_row(layer, form_rows, ' ');
@@ -112,17 +171,21 @@ void delete_line(PainterState& state) {
     redraw_and_snapshot(state);
 }
 
-// The field-name entries are left where they are.
+// In data mode the entries move down with the rows, and the restored row
+// gets back the entries it had; in text mode the entries stay where they are.
 void restore_line(PainterState& state) {
     if (state.restore_line_stack.empty()) {
         svc::SND_THUD();
         return;
     }
-    open_row_at_cursor(state);
-    const LineAndAttributes restored = state.restore_line_stack.pop();
+    move_field_names_down(state);
+    open_row_for_restore(state);
+    RowFieldNames names;
+    const LineAndAttributes restored = pop_deleted_row(state, names);
     std::copy(restored.characters.begin(), restored.characters.end(), row_begin(state.layer(), state.row_digits));
     std::copy(restored.attributes.begin(), restored.attributes.end(),
               row_begin(state.form.screen_attributes, state.row_digits));
+    put_back_field_names(state, names);
     redraw_and_snapshot(state);
 }
 

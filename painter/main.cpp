@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "painter/painter_state.hpp"
+#include "painter/programs.hpp"
 #include "painter/start_up.hpp"
 #include "painter/text_loop.hpp"
 #include "pc/terminal/terminal_front_end.hpp"
@@ -16,6 +17,7 @@ int main() {
         std::fprintf(stderr, "quorvane: %s\n", e.what());
         return 1;
     }
+    painter::register_programs();
     auto state = std::make_unique<painter::PainterState>();
     painter::start_up(*state);
     painter::edit_text_loop(*state);

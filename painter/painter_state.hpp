@@ -96,6 +96,18 @@ struct LineAndAttributes {
 };
 static_assert(sizeof(LineAndAttributes) == 160);
 
+// The field-name entries that Delete-Line took off a row in data mode, each
+// with the place it held in SCREEN-FIELD-NAMES, kept beside that row's item
+// of the RESTORE-LINE-STACK so that Restore-Line can put them back.
+struct RemovedFieldName {
+    Byte position = 0;  // entry number, 1-62
+    std::array<Byte, FieldNameEntry::size> entry{};
+};
+struct RowFieldNames {
+    Byte count = 0;
+    std::array<RemovedFieldName, max_field_names> names{};
+};
+
 // The one set of field-input arguments that all the painter's prompts share.
 struct PromptArguments {
     Byte field_row = 24;
@@ -152,6 +164,8 @@ struct PainterState {
     UndoStack<Byte, 80> retype_stack{};
     UndoStack<CharacterAndAttribute, 80> restore_character_stack{};
     UndoStack<LineAndAttributes, 25> restore_line_stack{};
+    // The names of item i of the RESTORE-LINE-STACK are at [i - 1].
+    std::array<RowFieldNames, 25> restore_line_field_names{};
 
     std::array<Byte, 4> generate_region{};
 

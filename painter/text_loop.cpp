@@ -5,13 +5,14 @@
 #include <array>
 
 #include "attributes.hpp"
-#include "cursor_movement.hpp"
 #include "clear_form.hpp"
+#include "cursor_movement.hpp"
 #include "data_mode.hpp"
 #include "form_display.hpp"
 #include "form_file.hpp"
 #include "generate.hpp"
 #include "help_viewer.hpp"
+#include "key_poll.hpp"
 #include "lib/svc.hpp"
 #include "line_drawing.hpp"
 #include "line_operations.hpp"
@@ -137,7 +138,6 @@ bool matches(const KeyRow& row, svc::KeyCodePair key) {
     return false;
 }
 
-constexpr Byte ins_scan_code = 0x52;
 
 void force_status_and_menu_redraw(PainterState& state) { state.previous_keyboard_flags.fill(' '); }
 
@@ -151,33 +151,13 @@ bool dispatch(PainterState& state, const KeyRow& row) {
     return false;
 }
 
-// Steps 2 to 4 of a pass: keeps status line and menus in step with the shift
-// state and polls until a key other than Ins comes.
-void poll_for_key(PainterState& state) {
-    for (;;) {
-        svc::KEY_GET_KEYBOARD_STATUS(state.keyboard_status_flags);
-        if (state.keyboard_status_flags != state.previous_keyboard_flags) {
-            state.previous_keyboard_flags = state.keyboard_status_flags;
-            show_status_line(state);
-            show_menu_bar(state);
-        }
-        if (state.insert_on())
-            svc::VID_CURSOR_ON_BLOCK();
-        else
-            svc::VID_CURSOR_ON();
-        svc::KEY_READ_CHAR_NW_NE_N132(state.painter_key);
-        const bool no_key = state.painter_key.character == 0 && state.painter_key.scan_code == 0;
-        // Ins only switches the BIOS Insert state, which the lamp shows.
-        if (!no_key && state.painter_key.scan_code != ins_scan_code) return;
-    }
-}
 
 }  // namespace
 
 void edit_text_loop(PainterState& state) {
     for (;;) {
         svc::VID_SET_CURSOR_POS(0, state.cursor_row, state.cursor_column);
-        poll_for_key(state);
+        poll_for_key(state, show_menu_bar);
         svc::VID_CURSOR_OFF();
 
         if (state.painter_key.scan_code == 0x3C) {  // F2: the data mode

@@ -37,6 +37,32 @@ WindowImage& WindowImage::paint(int r, int c, int count, Byte attribute) {
     return *this;
 }
 
+WindowImage& WindowImage::key_line(int r, std::string_view line, Byte key_attribute, Byte label_attribute) {
+    int column = 0;
+    while (!line.empty()) {
+        const auto gap = line.find("  ");
+        const std::string_view item = line.substr(0, gap);
+        const auto equals = item.find('=');
+        text(r, column, item.substr(0, equals), key_attribute);
+        if (equals != std::string_view::npos)
+            text(r, column + static_cast<int>(equals), item.substr(equals), label_attribute)
+                .paint(r, column + static_cast<int>(item.size()), 2, label_attribute);
+        if (gap == std::string_view::npos) break;
+        column += static_cast<int>(gap) + 2;
+        line.remove_prefix(gap + 2);
+    }
+    return *this;
+}
+
+WindowImage& WindowImage::segments(int r, std::initializer_list<std::pair<std::string_view, Byte>> pieces) {
+    int c = 0;
+    for (const auto& [piece, attribute] : pieces) {
+        text(r, c, piece, attribute);
+        c += static_cast<int>(piece.size());
+    }
+    return *this;
+}
+
 void WindowImage::draw() const { svc::SCR_DISPLAY_WINDOW(row, column, width, height, cells); }
 
 }  // namespace painter

@@ -1,7 +1,9 @@
 #pragma once
 // Fixed windows kept in the painter's data and drawn with the window routine.
 
+#include <initializer_list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "lib/areas.hpp"
@@ -19,6 +21,12 @@ struct WindowImage {
     WindowImage& repeat(int r, int c, int count, svc::Byte character, svc::Byte attribute);
     // Sets the attribute of count cells from (r, c).
     WindowImage& paint(int r, int c, int count, svc::Byte attribute);
+    // A row of menu items two blanks apart, from column 0: each item's key
+    // name in the key colour, its "=" and label with the two blanks behind in
+    // the label colour; an item without "=" is all key name.
+    WindowImage& key_line(int r, std::string_view line, svc::Byte key_attribute = 0x0E, svc::Byte label_attribute = 0x06);
+    // Pieces of text, each in its own attribute, one after another from column 0.
+    WindowImage& segments(int r, std::initializer_list<std::pair<std::string_view, svc::Byte>> pieces);
     svc::Byte character_at(int r, int c) const { return cells[static_cast<std::size_t>((r * width + c) * 2)]; }
     svc::Byte attribute_at(int r, int c) const { return cells[static_cast<std::size_t>((r * width + c) * 2 + 1)]; }
 

@@ -86,6 +86,7 @@ public:
     std::uint8_t seek(std::uint16_t handle, std::uint8_t method, std::int32_t offset,
                       std::uint32_t& position);                                                  // 42h
     std::size_t open_count() const;
+    bool is_open(std::uint16_t handle) const { return descriptor(handle) >= 0; }
 
 private:
     std::uint8_t adopt(int fd, std::uint16_t& handle);

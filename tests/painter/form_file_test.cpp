@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/painter/golden.hpp"
 #include "tests/harness/temporary_directory.hpp"
 #include "tests/harness/file_size_limit.hpp"
 #include "painter/field_input.hpp"
@@ -30,18 +31,14 @@
 
 namespace {
 
+using painter_tests::golden;
+using painter_tests::shown_screen;
+
 namespace fs = std::filesystem;
 using painter::FormImage;
 using painter::PainterState;
 using svc::Byte;
 using Bytes = std::vector<Byte>;
-
-std::string golden(const std::string& name) {
-    std::ifstream in(std::string(SOURCE_DIR) + "/tests/painter/golden/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string screen_dump(const harness::HeadlessSession& session) { return session.screen() + "\n" + session.attributes(); }
 

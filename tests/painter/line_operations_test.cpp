@@ -418,9 +418,9 @@ TEST_F(LineOperationsTest, DeleteThenRestoreLineIsARoundTripInTextMode) {
     EXPECT_TRUE(full_stack_seen);
 }
 
-// In data mode only the picture layer and the text make the round trip: F4
-// moves the attributes of the rows below up, F6 moves only the pictures down.
-TEST_F(LineOperationsTest, DeleteThenRestoreLineInDataModeGivesBackThePictures) {
+// In data mode F6 moves back what F4 moved: the pictures, the attributes and
+// the field names of the rows below come back as they were.
+TEST_F(LineOperationsTest, DeleteThenRestoreLineInDataModeGivesBackTheForm) {
     data_mode();
     std::mt19937 random(7);
     random_form(state.form, random);
@@ -431,7 +431,8 @@ TEST_F(LineOperationsTest, DeleteThenRestoreLineInDataModeGivesBackThePictures) 
 
     EXPECT_EQ(state.form.screen_pictures, original.screen_pictures);
     EXPECT_EQ(state.form.screen_text, original.screen_text);
-    EXPECT_EQ(row_of(state.form.screen_attributes, 10), row_of(original.screen_attributes, 10));
+    EXPECT_EQ(state.form.screen_attributes, original.screen_attributes);
+    EXPECT_EQ(state.form.screen_field_names, original.screen_field_names);
 }
 
 }  // namespace

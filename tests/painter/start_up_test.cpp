@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/painter/golden.hpp"
 #include "tests/harness/temporary_directory.hpp"
 #include "painter/start_up.hpp"
 #include "painter/field_input.hpp"
@@ -17,15 +18,11 @@
 
 namespace {
 
+using painter_tests::golden;
+using painter_tests::shown_screen;
+
 namespace fs = std::filesystem;
 using painter::PainterState;
-
-std::string golden(const std::string& name) {
-    std::ifstream in(std::string(SOURCE_DIR) + "/tests/painter/golden/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 int tones_of(const harness::HeadlessSession& session, unsigned hz) {
     return static_cast<int>(std::count_if(session.tones().begin(), session.tones().end(),

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/painter/golden.hpp"
 #include "painter/attributes.hpp"
 #include "painter/painter_state.hpp"
 #include "painter/status_and_menus.hpp"
@@ -17,20 +18,13 @@
 
 namespace {
 
+using painter_tests::golden;
+using painter_tests::shown_screen;
+
 using painter::PainterState;
 
 // A golden screen: the 25 rows as text, trailing blanks stripped, an empty
 // line, then the 25 rows of attributes as hex.
-std::string golden(const std::string& name) {
-    std::ifstream file(std::string(SOURCE_DIR) + "/tests/painter/golden/" + name, std::ios::binary);
-    EXPECT_TRUE(file) << "no golden file " << name;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::string shown_screen() { return harness::screen_text() + "\n" + harness::screen_attributes(); }
-
 // Shift state with the named flags "Y" and the rest "N".
 enum Flag { right_shift, left_shift, ctrl, alt, scroll_lock, num_lock, caps_lock, insert };
 svc::KeyboardStatusFlags flags(const std::vector<Flag>& on) {

@@ -132,8 +132,7 @@ TEST(TextLoopTest, LampsFollowTheLocksAtOnce) {
 }
 
 TEST(TextLoopTest, DataModeLeftWithEscOpensTheQuitDialog) {
-    // Until the data mode has its own loop, F2 comes straight back; Esc after
-    // it asks the quit question.
+    // Esc in the data mode ends it, and the text loop goes on with the quit question.
     harness::HeadlessSession session("F2 Esc \"y\"");
     PainterState state = started_state();
     painter::reset_field_input();

@@ -15,6 +15,8 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "tests/harness/tmux_session.hpp"
 
@@ -28,7 +30,16 @@ namespace fs = std::filesystem;
 class ProbeInTmux {
 public:
     ProbeInTmux() : directory_(make_directory()), session_(command(), directory_) {}
-    ~ProbeInTmux() { fs::remove_all(directory_); }
+    ~ProbeInTmux() {
+        // The probe's shell may still be writing into the directory as the
+        // server goes down; stop it first, then clear up as far as it goes.
+        session_.tmux("kill-server");
+        std::error_code ignored;
+        for (int attempt = 0; attempt < 50 && fs::exists(directory_, ignored); ++attempt) {
+            fs::remove_all(directory_, ignored);
+            if (fs::exists(directory_, ignored)) std::this_thread::sleep_for(20ms);
+        }
+    }
 
     std::string tmux(const std::string& arguments) const { return session_.tmux(arguments); }
     void keys(const std::string& names) const { session_.keys(names); }
