@@ -9,7 +9,7 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 
 "$repo/scripts/install-dependencies.sh"
 cmake -S "$repo" -B "$repo/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$repo/build" --target quorvane SORNEKA_SIL
+cmake --build "$repo/build" --target tool_set
 
 cd "$here"
 export COBDIR="${COBDIR-$repo/build/bin}"
