@@ -1,0 +1,199 @@
+#include "working_storage.hpp"
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <string>
+
+#include "cobol_words.hpp"
+#include "generated_line.hpp"
+
+namespace gen {
+
+namespace {
+
+constexpr int field_names_header = 16;
+constexpr int field_name_entry_bytes = 32;
+constexpr int max_field_names = 62;
+constexpr int picture_column = 51;
+constexpr int table_picture_width = 30;
+
+// The names the generated groups and window items take behind BASE-NAME.
+constexpr std::array<std::string_view, 9> group_suffixes = {
+    "-SCREEN-DATA", "-SCREEN-MAP", "-SCREEN", "-WINDOW-LOCATIONS", "-WINDOW-LINE",
+    "-WINDOW-COL", "-WINDOW-LEN", "-WINDOW-DEPTH", "-WINDOW-DATA",
+};
+
+std::string upper(std::string_view text) {
+    std::string u(text);
+    for (char& c : u)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return u;
+}
+
+std::string trimmed(std::string_view text) {
+    const auto end = text.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
+}
+
+// The numeric picture of a field: S when signed, the integer digits, then V
+// and the decimal digits.  A count of zero is left out with its symbol.
+std::string numeric_picture(bool is_signed, int integer_count, int decimal_count) {
+    std::string picture = is_signed ? "S" : "";
+    if (integer_count > 0) picture += "9(" + digits(integer_count, 2) + ")";
+    if (decimal_count > 0) picture += "V9(" + digits(decimal_count, 2) + ")";
+    return picture;
+}
+
+struct NameEntry {
+    int row, column;
+    std::string name;  // trimmed
+};
+
+std::vector<NameEntry> field_name_entries(const GeneratorParameters& p) {
+    std::vector<NameEntry> entries;
+    const int count = std::min<int>(p.screen_field_names[0], max_field_names);
+    for (int i = 0; i < count; ++i) {
+        const int at = field_names_header + i * field_name_entry_bytes;
+        std::string name(reinterpret_cast<const char*>(p.screen_field_names.data() + at + 2), name_area_width);
+        entries.push_back({p.screen_field_names[at], p.screen_field_names[at + 1], trimmed(name)});
+    }
+    return entries;
+}
+
+// Chooses the data names of the fields.  A field takes the name of the first
+// entry of SCREEN-FIELD-NAMES at its first cell, when that name can name a
+// data item and no earlier field took it; every other field gets BASE-NAME
+// followed by "-SD-" and the next number (01 to 99, then 100 and on), passing
+// over names the form gives to fields or the text gives to its groups.
+class FieldNamer {
+public:
+    FieldNamer(const GeneratorParameters& p, std::string base) : entries_(field_name_entries(p)), base_(std::move(base)) {
+        for (const auto& e : entries_) reserved_.insert(upper(e.name));
+    }
+
+    std::string name_for(const ScannedField& field) {
+        for (const auto& e : entries_) {
+            if (e.row != field.row || e.column != field.column) continue;
+            if (is_usable_data_name(e.name) && !is_generated_group_name(base_, e.name) && !used_.contains(upper(e.name))) {
+                used_.insert(upper(e.name));
+                return e.name;
+            }
+            break;  // only the first entry of the cell counts
+        }
+        for (;;) {
+            const std::string name = base_ + "-SD-" + (number_ < 100 ? digits(number_, 2) : std::to_string(number_));
+            ++number_;
+            const std::string key = upper(name);
+            if (used_.contains(key) || reserved_.contains(key)) continue;
+            used_.insert(key);
+            return name;
+        }
+    }
+
+private:
+    std::vector<NameEntry> entries_;
+    std::string base_;
+    std::set<std::string> reserved_;  // names the form gives
+    std::set<std::string> used_;      // names taken in this pass
+    int number_ = 1;
+};
+
+void write_field_item(GeneratorRun& run, GeneratedLine& line, const GeneratedFieldEntry& entry) {
+    line.blank_text();
+    line.put(level_05_column, "05");
+    line.put_area(level_05_name_column, name_area_width, entry.data_name);
+    line.put(46, " PIC ");
+    line.put(picture_column, entry.item_picture + ".");
+    run.wss.write(line);
+}
+
+void write_screen_map(GeneratorRun& run, GeneratedLine& line) {
+    line.blank_text();
+    line.put(level_01_column, "01");
+    line.put_area(level_01_name_column, name_area_width, run.base + "-SCREEN-MAP");
+    line.put(42, " COMP.");
+    run.wss.write(line);
+    const int shift = run.build.screen_map == ScreenMap::zero_based ? 1 : 0;
+    for (const auto& entry : run.fields) {
+        for (int value : {entry.row - shift, entry.column - shift, entry.length}) {
+            line.blank_text();
+            line.put(level_05_column, "05");
+            line.put_area(level_05_name_column, name_area_width, "FILLER");
+            line.put(46, "PIC 9(02) VALUE ");
+            line.put(62, digits(value, 2));
+            line.put(64, ".");
+            run.wss.write(line);
+        }
+    }
+}
+
+}  // namespace
+
+bool is_generated_group_name(std::string_view base, std::string_view name) {
+    const std::string n = upper(name);
+    const std::string b = upper(base);
+    return std::any_of(group_suffixes.begin(), group_suffixes.end(),
+                       [&](std::string_view suffix) { return n == b + std::string(suffix); });
+}
+
+FieldPictures field_pictures(const ScannedField& field) {
+    int integer_count = field.integer_count;
+    const int decimal_count = field.decimal_count;
+    const char first = field.picture_string.empty() ? ' ' : field.picture_string.front();
+    // A sign or currency symbol takes no digit position, unless it is all
+    // the field has.
+    if ((first == '$' || first == '+' || first == '-') && integer_count >= 1 && integer_count + decimal_count >= 2)
+        --integer_count;
+
+    FieldPictures pictures;
+    if (first == 'X' || first == 'Y') {
+        pictures.item = "X(" + digits(integer_count, 2) + ")";
+        pictures.length = integer_count + decimal_count;
+    } else {
+        pictures.item = numeric_picture(first == '+' || first == '-', integer_count, decimal_count);
+        pictures.length = integer_count + decimal_count;
+    }
+    pictures.length %= 100;
+    const bool table_from_item = first == 'X' || first == 'Y' || first == '9' || first == '8';
+    pictures.table_as_painted = !table_from_item;
+    pictures.table = (table_from_item ? pictures.item : field.picture_string).substr(0, table_picture_width);
+    return pictures;
+}
+
+bool generate_working_storage(GeneratorRun& run) {
+    FieldNamer namer(run.parameters, run.base);
+    run.fields.clear();
+    for (const ScannedField& field : scan_fields(run.parameters)) {
+        const FieldPictures pictures = field_pictures(field);
+        run.fields.push_back({namer.name_for(field), pictures.table, pictures.item, pictures.table_as_painted, field.row,
+                              field.column, pictures.length, field.attribute});
+    }
+
+    const std::string file_name = run.base + ".WSS";
+    if (!run.wss.open(file_name)) {
+        run.file_failed(file_name);
+        return false;
+    }
+    GeneratedLine line;
+    if (!run.fields.empty()) {
+        line.blank_text();
+        line.put(level_01_column, "01");
+        line.put_area(level_01_name_column, name_area_width, run.base + "-SCREEN-DATA.");
+        run.wss.write(line);
+        for (const auto& entry : run.fields) write_field_item(run, line, entry);
+        if (run.build.screen_map != ScreenMap::none) write_screen_map(run, line);
+    }
+    if (run.wss.failed()) {
+        run.wss.close();
+        run.file_failed(file_name);
+        return false;
+    }
+    if (!run.build.keep_wss_open && !run.wss.close()) {
+        run.file_failed(file_name);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace gen

@@ -1,0 +1,94 @@
+#include "cobol_compiler.hpp"
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string_view>
+
+#include <unistd.h>
+
+#include "tests/harness/temporary_directory.hpp"
+
+namespace generators_test {
+
+namespace {
+
+int count_lines(std::string_view text) {
+    int n = 0;
+    for (char c : text) n += c == '\n';
+    return n;
+}
+
+}  // namespace
+
+std::vector<std::string> compile_failures(const std::vector<CobolProgram>& programs) {
+    std::string source;
+    struct Span {
+        int first_line, last_line;
+        std::size_t program;
+        std::string text;
+    };
+    std::vector<Span> spans;
+    int line = 0;
+    auto add = [&](std::string_view text) {
+        source += text;
+        line += count_lines(text);
+    };
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        const std::string id = "P" + std::to_string(i + 1);
+        const int first = line + 1;
+        const std::size_t start = source.size();
+        add("       IDENTIFICATION DIVISION.\r\n       PROGRAM-ID. " + id + ".\r\n");
+        add("       DATA DIVISION.\r\n       WORKING-STORAGE SECTION.\r\n");
+        add(programs[i].working_storage);
+        if (!programs[i].screen_section.empty()) {
+            add("       SCREEN SECTION.\r\n");
+            add(programs[i].screen_section);
+        }
+        add("       PROCEDURE DIVISION.\r\n           GOBACK.\r\n       END PROGRAM " + id + ".\r\n");
+        spans.push_back({first, line, i, source.substr(start)});
+    }
+
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string path = std::string(tmp ? tmp : "/tmp") + "/generated-" + std::to_string(::getpid()) + ".cob";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << source;
+    }
+    const std::string command = "cobc -fsyntax-only '" + path + "' 2>&1";
+    std::string output;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+        const int status = ::pclose(pipe);
+        if (status != 0 && output.empty()) output = "cobc failed with status " + std::to_string(status);
+    } else {
+        output = "cobc could not be started";
+    }
+    std::remove(path.c_str());
+
+    std::map<std::size_t, std::string> messages;
+    std::vector<std::string> failures;
+    std::istringstream lines(output);
+    std::string message;
+    while (std::getline(lines, message)) {
+        if (message.find(": error:") == std::string::npos) continue;
+        // "path:LINE: error: ..."
+        const auto colon = message.find(':', path.size());
+        const int at = colon == std::string::npos ? 0 : std::atoi(message.c_str() + colon + 1);
+        bool placed = false;
+        for (const Span& s : spans)
+            if (at >= s.first_line && at <= s.last_line) {
+                messages[s.program] += "  line " + std::to_string(at - s.first_line + 1) + message.substr(message.find(": error:")) + "\n";
+                placed = true;
+            }
+        if (!placed) failures.push_back(message);
+    }
+    for (const auto& [index, text] : messages)
+        failures.push_back(programs[index].label + ":\n" + text + spans[index].text);
+    return failures;
+}
+
+}  // namespace generators_test

@@ -1,0 +1,153 @@
+// ZARKE's Screen Section: the golden files of the fixture form, and the
+// entries of literals and fields.
+
+#include <gtest/gtest.h>
+
+#include "generators/core/working_storage.hpp"
+#include "generators/screen_section/screen_section.hpp"
+#include "tests/harness/temporary_directory.hpp"
+#include "test_form.hpp"
+
+namespace generators_test {
+namespace {
+
+const Entry zarke = screen_section::generator_entry;
+
+class ScreenSection : public ::testing::Test {
+protected:
+    harness::TemporaryDirectory directory{"generators-test"};
+
+    // The Screen Section records of a form, from column 8 on.
+    std::vector<std::string> section(TestForm& form, const char* key = "F3") {
+        run_module(zarke, form, key);
+        std::vector<std::string> out;
+        for (const auto& r : records(read_generated_text(form.screen_name[0] == 'S' ? "S.SS" : "DEMO.SS")))
+            out.push_back(r.substr(7));
+        return out;
+    }
+};
+
+TEST_F(ScreenSection, GoldenFilesOfTheFixture) {
+    for (const char* key : {"F2", "F3", "F4"}) {
+        for (const char* name : {"DEMO.WSS", "DEMO.SS"}) std::filesystem::remove(name);
+        TestForm form = fixture_form();
+        run_module(zarke, form, key);
+        const std::string k = key;
+        if (k != "F3") expect_golden("ZARKE-" + k + ".WSS", read_generated_text("DEMO.WSS"));
+        if (k != "F2") expect_golden("ZARKE-" + k + ".SS", read_generated_text("DEMO.SS"));
+    }
+}
+
+TEST_F(ScreenSection, ARowOfOneAttributeIsCutAfterFiftyOneCharacters) {
+    TestForm form("S");
+    form.paint(1, 1, std::string(80, 'A'), 0x1E).mark(1, 1, 1, 80);
+    const auto s = section(form);
+    ASSERT_EQ(s.size(), 1u + 8u);
+    EXPECT_EQ(s[0], "01  S-SCREEN.");
+    EXPECT_EQ(s[1], "    05  LINE 01 COLUMN 01       PICTURE X(51) FROM");
+    EXPECT_EQ(s[2], "        '" + std::string(51, 'A') + "'");
+    EXPECT_EQ(s[3], "                    HIGHLIGHT   FOREGROUND-COLOR    06");
+    EXPECT_EQ(s[4], "                                BACKGROUND-COLOR    01.");
+    EXPECT_EQ(s[5], "    05  LINE 01 COLUMN 52       PICTURE X(29) FROM");
+}
+
+TEST_F(ScreenSection, ColoursOfEachAttribute) {
+    TestForm form("S");
+    form.paint(2, 1, "A", 0x8F).paint(2, 2, "B", 0x07).paint(2, 3, "C", 0x70).mark(2, 1, 2, 3);
+    const auto s = section(form);
+    ASSERT_EQ(s.size(), 13u);
+    EXPECT_EQ(s[3], "                    HIGHLIGHT   FOREGROUND-COLOR    07");
+    EXPECT_EQ(s[4], "                    BLINK       BACKGROUND-COLOR    00.");
+    EXPECT_EQ(s[7], "                                FOREGROUND-COLOR    07");
+    EXPECT_EQ(s[8], "                                BACKGROUND-COLOR    00.");
+    EXPECT_EQ(s[11], "                                FOREGROUND-COLOR    00");
+    EXPECT_EQ(s[12], "                                BACKGROUND-COLOR    07.");
+}
+
+TEST_F(ScreenSection, ApostrophesAreDoubledAndALiteralNeverPassesColumn72) {
+    TestForm form("S");
+    form.paint(1, 1, std::string(51, '\''), 0x07).mark(1, 1, 1, 51);
+    const auto s = section(form);
+    // 51 apostrophes take 102 columns: two literals, 27 and 24 characters.
+    ASSERT_EQ(s.size(), 9u);
+    EXPECT_EQ(s[1], "    05  LINE 01 COLUMN 01       PICTURE X(27) FROM");
+    EXPECT_EQ(s[2], "        '" + std::string(54, '\'') + "'");
+    EXPECT_EQ(s[5], "    05  LINE 01 COLUMN 28       PICTURE X(24) FROM");
+    EXPECT_EQ(s[6], "        '" + std::string(48, '\'') + "'");
+}
+
+TEST_F(ScreenSection, AControlCharacterIsWrittenInHexadecimal) {
+    TestForm form("S");
+    form.paint(1, 1, std::string("AB\x1B\x00" "C'D", 7), 0x07).mark(1, 1, 1, 7);
+    const auto s = section(form);
+    ASSERT_EQ(s.size(), 13u);
+    EXPECT_EQ(s[1], "    05  LINE 01 COLUMN 01       PICTURE X(02) FROM");
+    EXPECT_EQ(s[2], "        'AB'");
+    EXPECT_EQ(s[5], "    05  LINE 01 COLUMN 03       PICTURE X(02) FROM");
+    EXPECT_EQ(s[6], "        X\"1B00\"");
+    EXPECT_EQ(s[9], "    05  LINE 01 COLUMN 05       PICTURE X(03) FROM");
+    EXPECT_EQ(s[10], "        'C''D'");
+}
+
+TEST_F(ScreenSection, FieldEntriesFollowTheLiterals) {
+    TestForm form("S");
+    form.paint(3, 10, "     ", 0x1E).picture(3, 10, "XXXXX").picture(3, 20, "+999").picture(3, 30, "99.99");
+    form.paint(3, 20, "    ", 0x8F).name_field(3, 20, "SIGNED-AMOUNT").mark(3, 1, 3, 40);
+    const auto s = section(form, "F4");
+    const std::vector<std::string> fields(s.end() - 12, s.end());
+    EXPECT_EQ(fields, (std::vector<std::string>{
+                          "    05  LINE 03 COLUMN 10         PICTURE X(05)",
+                          "                                    USING S-SD-01",
+                          "                    HIGHLIGHT   FOREGROUND-COLOR    06",
+                          "                                BACKGROUND-COLOR    01.",
+                          "    05  LINE 03 COLUMN 20         PICTURE +999",
+                          "                                    USING SIGNED-AMOUNT",
+                          "                    HIGHLIGHT   FOREGROUND-COLOR    07",
+                          "                    BLINK       BACKGROUND-COLOR    00.",
+                          "    05  LINE 03 COLUMN 30         PICTURE 9(02).9(02)",
+                          "                                    USING S-SD-02",
+                          "                                FOREGROUND-COLOR    07",
+                          "                                BACKGROUND-COLOR    00.",
+                      }));
+}
+
+TEST_F(ScreenSection, AClauseThatWouldPassColumn72StandsOnItsOwnLine) {
+    TestForm form("S");
+    form.picture(5, 1, std::string(30, 'Z')).name_field(5, 1, "A-NAME-OF-EXACTLY-THIRTY-CHARS").mark(5, 1, 5, 30);
+    const auto s = section(form, "F4");
+    const std::vector<std::string> field(s.end() - 5, s.end() - 2);
+    EXPECT_EQ(field, (std::vector<std::string>{
+                         "    05  LINE 05 COLUMN 01",
+                         "            PICTURE " + std::string(30, 'Z'),
+                         "            USING A-NAME-OF-EXACTLY-THIRTY-CHARS",
+                     }));
+}
+
+struct ScreenPictureCase {
+    const char* painted;
+    const char* shown;
+};
+
+TEST(ScreenPicture, ShowsThePaintedPictureWhereCobolCan) {
+    const ScreenPictureCase cases[] = {
+        {"XXXXX", "X(05)"},      {"99.99", "9(02).9(02)"}, {".99", ".99"},         {"ZZ,ZZ9.99", "ZZZZ9.99"},
+        {"ZZ8.88", "ZZ9.99"},    {"$$$9.99", "$$$9.99"},   {"+999", "+999"},       {"-99.9", "-99.9"},
+        {"ZZ.ZZ", "ZZ.ZZ"},      {"+ZZ9", "+ZZ9"},         {"+", "9(01)"},         {"$", "9(01)"},
+        {"B99", "9(03)"},        {"ZZX", "9(03)"},         {"+-9", "9(02)"},       {".XX", ".9(02)"},
+        {"Z.9Z", "9(01).9(02)"}, {"+.99", ".9(02)"},       {"8889", "9(03)"},
+    };
+    for (const auto& c : cases) {
+        TestForm form;
+        form.picture(1, 1, c.painted).mark(1, 1, 1, 80);
+        auto areas = form.areas();
+        const auto parameters = *gen::parameters_from(areas.data(), 6);
+        const auto fields = gen::scan_fields(parameters);
+        ASSERT_FALSE(fields.empty()) << c.painted;
+        const auto pictures = gen::field_pictures(fields[0]);
+        gen::GeneratedFieldEntry entry{"N", pictures.table, pictures.item, pictures.table_as_painted, 1, 1, 1, 7};
+        EXPECT_EQ(screen_section::screen_picture(entry), c.shown) << c.painted;
+    }
+}
+
+}  // namespace
+}  // namespace generators_test
