@@ -184,6 +184,9 @@ void read_pages(const fs::path& file, std::map<int, Page>& pages) {
             throw SourceError(where, "a line longer than " + std::to_string(text_width) + " characters");
         page->text.push_back(std::move(line));
     }
+    // The loop ends at the end of the file or at a read error: only the
+    // first is the whole file.
+    if (in.bad()) throw std::runtime_error("cannot read " + file.string());
     for (auto& [number, p] : pages)
         while (!p.text.empty() && p.text.back().empty()) p.text.pop_back();
 }

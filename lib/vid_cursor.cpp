@@ -4,8 +4,8 @@
 namespace svc {
 
 namespace {
-// Bit 4 of the equipment list: a 14-line character cell (the monochrome
-// adapter, or the 40 x 25 colour setting); else an 8-line cell.
+// The routine tests bit 4 of the equipment word: set, it takes the cell to be
+// 14 lines high (the monochrome adapter's); clear, 8 lines.
 bool fourteen_line_cell() { return (pc::bios::equipment_list() & 0x0010) != 0; }
 }  // namespace
 

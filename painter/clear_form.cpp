@@ -6,7 +6,7 @@
 
 #include "form_display.hpp"
 #include "help_viewer.hpp"
-#include "lib/keyboard.hpp"
+#include "keys.hpp"
 #include "status_and_menus.hpp"
 #include "window_image.hpp"
 
@@ -20,7 +20,12 @@ constexpr Byte plain_attribute = 0x07;
 
 constexpr Byte clear_form_help_topic = 7;
 
-enum Choice : Byte { text_choice = 0x3C, attribute_choice = 0x3D, data_choice = 0x3E, all_choice = 0x3F };
+enum Choice : Byte {
+    text_choice = keys::scan::f2,
+    attribute_choice = keys::scan::f3,
+    data_choice = keys::scan::f4,
+    all_choice = keys::scan::f5,
+};
 
 
 const WindowImage& clear_form_menu() {
@@ -48,10 +53,10 @@ const WindowImage& clear_form_menu() {
 // the help and waits again; other keys are ignored.
 bool choose(PainterState& state, Byte& choice) {
     for (;;) {
-        svc::KEY_READ_CHAR_W_NE_N132(state.painter_key);
-        if (state.painter_key.character == 0x1B) return false;
+        state.painter_key = keys::read_key();
+        if (state.painter_key.character == keys::esc) return false;
         const Byte scan = state.painter_key.scan_code;
-        if (scan == 0x3B) {
+        if (scan == keys::scan::f1) {
             show_help(state, clear_form_help_topic);
         } else if (scan >= text_choice && scan <= all_choice) {
             choice = scan;

@@ -16,8 +16,9 @@
 #include "form_file.hpp"
 #include "generate.hpp"
 #include "help_viewer.hpp"
+#include "key_dispatch.hpp"
+#include "keys.hpp"
 #include "lib/conversions.hpp"
-#include "lib/keyboard.hpp"
 #include "lib/screen.hpp"
 #include "lib/sound.hpp"
 #include "lib/video.hpp"
@@ -43,10 +44,6 @@ constexpr Byte name_length = 30;
 
 constexpr Byte data_help_topic = 16;
 constexpr Byte name_help_topic = 15;
-
-constexpr Byte esc_character = 0x1B;
-constexpr Byte f1_scan_code = 0x3B;
-
 
 const WindowImage& data_menu() {
     static const WindowImage image = [] {
@@ -91,36 +88,6 @@ bool picture_character(Byte character) {
     return check_data_character(check_character) == 0 || check_character == ',';
 }
 
-// What follows a handler.
-enum After : unsigned {
-    nothing = 0,
-    flags = 1,          // PREVIOUS-KEYBOARD-FLAGS := spaces: the next poll redraws status line and menus
-    flags_before = 2,   // the same, before the handler
-    modified = 4,       // MODIFIED-FLAG := "Y"
-    menu_and_form = 8,  // the data menu drawn again, then SHOW-FORM
-};
-
-enum class Test { scan, character, picture_character };
-
-// Handlers that end the loop return true.
-using Handler = bool (*)(PainterState&);
-
-struct KeyRow {
-    Test test;
-    Byte code;
-    const char* key;
-    Handler handler;
-    unsigned after;
-};
-
-template <void (*procedure)(PainterState&)>
-bool run(PainterState& state) {
-    procedure(state);
-    return false;
-}
-
-void force_status_and_menu_redraw(PainterState& state) { state.previous_keyboard_flags.fill(' '); }
-
 bool leave(PainterState& state) {
     force_status_and_menu_redraw(state);
     set_text(state.edit_mode_word, "Text");
@@ -140,82 +107,54 @@ bool type_picture(PainterState& state) {
     return false;
 }
 
-bool save(PainterState& state) {
-    save_form(state);
-    return false;
-}
+void draw_data_menu() { data_menu().draw(); }
 
 // The key table, tested in this order; the first row that matches decides.
-// The form rows are not drawn again after Alt-F6, Ctrl-F6, Alt-F4 and Alt-F5:
-// clearing and loading draw the form themselves when they change it.
+// The form is not drawn again after Alt-F3 to Alt-F6 and Ctrl-F6: clearing
+// and loading draw it themselves when they change it, and the lines drawn
+// stay on the screen over the pictures.
 constexpr std::array key_table = {
-    KeyRow{Test::character, 0x1B, "Esc", leave, nothing},
-    KeyRow{Test::scan, 0x3C, "F2", leave, nothing},
+    KeyRow{Test::character, 0x1B, "Esc", leave, after::nothing},
+    KeyRow{Test::scan, 0x3C, "F2", leave, after::nothing},
     // Backspace changes the form like the other editing keys.
-    KeyRow{Test::character, 0x08, "Backspace", run<backspace_key>, modified},
-    KeyRow{Test::scan, 0x3B, "F1", help, nothing},
-    KeyRow{Test::character, 0x09, "Tab", run<tab_key>, nothing},
-    KeyRow{Test::scan, 0x0F, "Shift-Tab", run<backtab_key>, nothing},
-    KeyRow{Test::character, 0x0D, "Enter", run<enter_key>, nothing},
-    KeyRow{Test::scan, 0x48, "Up", run<cursor_up>, nothing},
-    KeyRow{Test::scan, 0x50, "Down", run<cursor_down>, nothing},
-    KeyRow{Test::scan, 0x4B, "Left", run<cursor_left>, nothing},
-    KeyRow{Test::scan, 0x4D, "Right", run<cursor_right>, nothing},
-    KeyRow{Test::scan, 0x47, "Home", run<home_key>, nothing},
-    KeyRow{Test::scan, 0x4F, "End", run<end_key>, nothing},
-    KeyRow{Test::picture_character, 0, "a picture character", type_picture, modified},
-    KeyRow{Test::scan, 0x53, "Del", run<delete_character>, modified},
-    KeyRow{Test::scan, 0x3E, "F4", run<delete_line>, modified},
-    KeyRow{Test::scan, 0x3D, "F3", run<insert_line>, modified},
-    KeyRow{Test::scan, 0x3F, "F5", run<repeat_line>, modified},
-    KeyRow{Test::scan, 0x40, "F6", run<restore_line>, modified},
-    KeyRow{Test::scan, 0x41, "F7", run<retype_character>, modified},
-    KeyRow{Test::scan, 0x42, "F8", run<restore_character>, modified},
-    KeyRow{Test::scan, 0x43, "F9", run<repeat_character>, modified},
-    KeyRow{Test::scan, 0x44, "F10", run<name_data_field>, modified | menu_and_form},
-    KeyRow{Test::scan, 0x69, "Alt-F2", run<toggle_blinking>, flags},
-    KeyRow{Test::scan, 0x6D, "Alt-F6", run<clear_form>, flags | modified},
-    KeyRow{Test::scan, 0x71, "Alt-F10", run<next_foreground>, flags_before},
-    KeyRow{Test::scan, 0x6F, "Alt-F8", run<next_background>, flags_before},
-    KeyRow{Test::scan, 0x6E, "Alt-F7", run<toggle_blink_bit>, flags_before},
-    KeyRow{Test::scan, 0x70, "Alt-F9", run<toggle_intensity_bit>, flags_before},
-    KeyRow{Test::scan, 0x66, "Ctrl-F9", run<read_character>, flags_before},
-    KeyRow{Test::scan, 0x67, "Ctrl-F10", run<read_attribute>, flags_before},
-    KeyRow{Test::scan, 0x60, "Ctrl-F3", run<palette_left>, flags_before},
-    KeyRow{Test::scan, 0x61, "Ctrl-F4", run<palette_right>, flags_before},
+    KeyRow{Test::character, 0x08, "Backspace", run<backspace_key>, after::modified},
+    KeyRow{Test::scan, 0x3B, "F1", help, after::nothing},
+    KeyRow{Test::character, 0x09, "Tab", run<tab_key>, after::nothing},
+    KeyRow{Test::scan, 0x0F, "Shift-Tab", run<backtab_key>, after::nothing},
+    KeyRow{Test::character, 0x0D, "Enter", run<enter_key>, after::nothing},
+    KeyRow{Test::scan, 0x48, "Up", run<cursor_up>, after::nothing},
+    KeyRow{Test::scan, 0x50, "Down", run<cursor_down>, after::nothing},
+    KeyRow{Test::scan, 0x4B, "Left", run<cursor_left>, after::nothing},
+    KeyRow{Test::scan, 0x4D, "Right", run<cursor_right>, after::nothing},
+    KeyRow{Test::scan, 0x47, "Home", run<home_key>, after::nothing},
+    KeyRow{Test::scan, 0x4F, "End", run<end_key>, after::nothing},
+    KeyRow{Test::character_in, 0, "a picture character", type_picture, after::modified, picture_character},
+    KeyRow{Test::scan, 0x53, "Del", run<delete_character>, after::modified},
+    KeyRow{Test::scan, 0x3E, "F4", run<delete_line>, after::modified},
+    KeyRow{Test::scan, 0x3D, "F3", run<insert_line>, after::modified},
+    KeyRow{Test::scan, 0x3F, "F5", run<repeat_line>, after::modified},
+    KeyRow{Test::scan, 0x40, "F6", run<restore_line>, after::modified},
+    KeyRow{Test::scan, 0x41, "F7", run<retype_character>, after::modified},
+    KeyRow{Test::scan, 0x42, "F8", run<restore_character>, after::modified},
+    KeyRow{Test::scan, 0x43, "F9", run<repeat_character>, after::modified},
+    KeyRow{Test::scan, 0x44, "F10", run<name_data_field>, after::modified | after::menu | after::form},
+    KeyRow{Test::scan, 0x69, "Alt-F2", run<toggle_blinking>, after::flags},
+    KeyRow{Test::scan, 0x6D, "Alt-F6", run<clear_form>, after::flags | after::modified},
+    KeyRow{Test::scan, 0x71, "Alt-F10", run<next_foreground>, after::flags_before},
+    KeyRow{Test::scan, 0x6F, "Alt-F8", run<next_background>, after::flags_before},
+    KeyRow{Test::scan, 0x6E, "Alt-F7", run<toggle_blink_bit>, after::flags_before},
+    KeyRow{Test::scan, 0x70, "Alt-F9", run<toggle_intensity_bit>, after::flags_before},
+    KeyRow{Test::scan, 0x66, "Ctrl-F9", run<read_character>, after::flags_before},
+    KeyRow{Test::scan, 0x67, "Ctrl-F10", run<read_attribute>, after::flags_before},
+    KeyRow{Test::scan, 0x60, "Ctrl-F3", run<palette_left>, after::flags_before},
+    KeyRow{Test::scan, 0x61, "Ctrl-F4", run<palette_right>, after::flags_before},
     // Selecting a character types it: the form changes.
-    KeyRow{Test::scan, 0x62, "Ctrl-F5", run<select_character>, flags_before | modified},
-    KeyRow{Test::scan, 0x63, "Ctrl-F6", run<draw_lines>, flags_before | modified},
-    KeyRow{Test::scan, 0x6A, "Alt-F3", run<load_form>, flags_before},
-    KeyRow{Test::scan, 0x6B, "Alt-F4", save, flags_before},
-    KeyRow{Test::scan, 0x6C, "Alt-F5", run<generate_code>, flags},
+    KeyRow{Test::scan, 0x62, "Ctrl-F5", run<select_character>, after::flags_before | after::modified},
+    KeyRow{Test::scan, 0x63, "Ctrl-F6", run<draw_lines>, after::flags_before | after::modified},
+    KeyRow{Test::scan, 0x6A, "Alt-F3", run<load_form>, after::flags_before},
+    KeyRow{Test::scan, 0x6B, "Alt-F4", save, after::flags_before},
+    KeyRow{Test::scan, 0x6C, "Alt-F5", run<generate_code>, after::flags},
 };
-
-bool matches(const KeyRow& row, svc::KeyCodePair key) {
-    switch (row.test) {
-    case Test::scan:
-        return key.scan_code == row.code;
-    case Test::character:
-        return key.character == row.code;
-    case Test::picture_character:
-        return picture_character(key.character);
-    }
-    return false;
-}
-
-// Runs the row's handler and what follows it; true when the loop is to end.
-bool dispatch(PainterState& state, const KeyRow& row) {
-    if (row.after & flags_before) force_status_and_menu_redraw(state);
-    if (row.handler(state)) return true;
-    if (row.after & modified) state.modified_flag = 'Y';
-    if (row.after & flags) force_status_and_menu_redraw(state);
-    if (row.after & menu_and_form) {
-        data_menu().draw();
-        show_form(state);
-    }
-    return false;
-}
-
 
 }  // namespace
 
@@ -269,8 +208,8 @@ void name_data_field(PainterState& state) {
         run_prompt(state, name_field_column, name_length, entry.name());
         svc::OTH_UPPER_CASE(name_length, entry.name());
         const svc::KeyCodePair key = state.prompt_arguments.terminating_key;
-        if (key.character == esc_character) return;
-        if (key.scan_code == f1_scan_code) {
+        if (key.character == keys::esc) return;
+        if (key.scan_code == keys::scan::f1) {
             show_help(state, name_help_topic);
             continue;
         }
@@ -290,11 +229,7 @@ void edit_data_loop(PainterState& state) {
         svc::VID_SET_CURSOR_POS(0, state.cursor_row, state.cursor_column);
         poll_for_key(state, show_data_menu_bar);
         svc::VID_CURSOR_OFF();
-        for (const KeyRow& row : key_table) {
-            if (!matches(row, state.painter_key)) continue;
-            if (dispatch(state, row)) return;
-            break;
-        }
+        if (dispatch_key(state, key_table, draw_data_menu)) return;
     }
 }
 

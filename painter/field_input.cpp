@@ -12,6 +12,7 @@
 #include <array>
 #include <string_view>
 
+#include "keys.hpp"
 #include "lib/keyboard.hpp"
 #include "lib/screen.hpp"
 #include "lib/sound.hpp"
@@ -34,18 +35,7 @@ constexpr Byte indicator_column = 74;
 constexpr Byte indicator_on_attribute = 0x4E;
 constexpr Byte indicator_off_attribute = 0x00;
 
-// The keys the editing loop tells apart.
-constexpr Byte esc_character = 0x1B;
-constexpr Byte backspace_character = 0x08;
-constexpr Byte ctrl_enter_character = 0x0A;
-constexpr Byte enter_scan = 0x1C;
-constexpr Byte keypad_plus_scan = 0x4E;
-constexpr Byte ins_scan = 0x52;
-constexpr Byte right_scan = 0x4D;
-constexpr Byte del_scan = 0x53;
-constexpr Byte left_scan = 0x4B;
-constexpr Byte end_scan = 0x4F;
-constexpr Byte ctrl_end_scan = 0x75;
+// The characters from 1Ah up are typed into the field.
 constexpr Byte first_typed_character = 0x1A;
 
 Byte insert_mode = 'N';  // kept from call to call
@@ -144,28 +134,28 @@ KeyCodePair edit_field_loop(Field& f) {
         svc::KEY_READ_CHAR_W_NE_N132(key);
         svc::VID_CURSOR_OFF();
 
-        if (key.character == esc_character) return key;
-        if (key.scan_code == keypad_plus_scan) return {0x00, key.scan_code};
-        if (key.character == ctrl_enter_character && key.scan_code == enter_scan) return {0x00, key.scan_code};
-        if (key.scan_code == ins_scan) {
+        if (key.character == keys::esc) return key;
+        if (key.scan_code == keys::scan::keypad_plus) return {0x00, key.scan_code};
+        if (key.character == keys::ctrl_enter && key.scan_code == keys::scan::enter) return {0x00, key.scan_code};
+        if (key.scan_code == keys::scan::ins) {
             insert_mode = insert_mode == 'Y' ? 'N' : 'Y';
             show_insert_indicator();
-        } else if (key.scan_code == right_scan) {
+        } else if (key.scan_code == keys::scan::right) {
             if (f.position == f.length) return key;
             ++f.position;
-        } else if (key.scan_code == del_scan) {
+        } else if (key.scan_code == keys::scan::del) {
             delete_shift_step(f);
-        } else if (key.scan_code == left_scan) {
+        } else if (key.scan_code == keys::scan::left) {
             if (f.position > 1) --f.position;
-        } else if (key.character == backspace_character) {
+        } else if (key.character == keys::backspace) {
             if (f.position > 1) {
                 f.at(f.position) = space;
                 f.show(f.position);
                 --f.position;
             }
-        } else if (key.scan_code == end_scan) {
+        } else if (key.scan_code == keys::scan::end) {
             end_key(f);
-        } else if (key.scan_code == ctrl_end_scan) {
+        } else if (key.scan_code == keys::scan::ctrl_end) {
             clear_field_step(f);
         } else if (key.character >= first_typed_character) {
             if (type_character(f, key.character)) return key;
@@ -205,7 +195,7 @@ svc::ReturnCode KEY_READ_STRING(Byte field_row, Byte field_column, Byte field_le
     f.position = std::min<int>(cursor_offset, length - 1) + 1;
 
     const KeyCodePair key = edit_field_loop(f);
-    const bool escaped = key.character == esc_character;
+    const bool escaped = key.character == keys::esc;
 
     if (!escaped && show_after_flag == 'Y') f.show_all(f.after_attributes);
     cursor_offset = static_cast<Byte>(f.position - 1);

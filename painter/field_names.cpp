@@ -24,10 +24,10 @@ void purge_field_names(PainterState& state) {
         }
         // The entries after it move down one place; the slot that was the
         // last in use is blanked.  The entry now at i is examined in turn.
-        auto* const first = form.screen_field_names.data() + field_names_header;
-        std::copy(first + i * FieldNameEntry::size, first + count * FieldNameEntry::size,
-                  first + (i - 1) * FieldNameEntry::size);
-        std::fill_n(first + (count - 1) * FieldNameEntry::size, FieldNameEntry::size, Byte{' '});
+        if (i < count)
+            std::copy(field_name_entry_bytes(form, i + 1), field_name_entry_bytes(form, count) + FieldNameEntry::size,
+                      field_name_entry_bytes(form, i));
+        std::fill_n(field_name_entry_bytes(form, count), FieldNameEntry::size, Byte{' '});
         --count;
         field_name_count(form) = static_cast<Byte>(count);
     }

@@ -4,11 +4,10 @@
 // returns.  A file is listed only when the painter can open it again by the
 // name the list hands back: its base becomes SCREEN-NAME, and the file
 // routines are then given that base followed by ".SCR".  So the base must be
-// one the name prompt keeps as it is (1 to 8 characters, no blank, no ".",
-// no lower-case letter, nothing the prompt refuses), and the file must be the
-// one that name reaches: its extension is "SCR" in any case, and where it is
-// not in upper case, no other entry of the directory has the same name
-// ignoring case.
+// one the name prompt keeps as it is (1 to 8 characters of a form name, no
+// lower-case letter), and the file must be the one that name reaches: its
+// extension is "SCR" in any case, and where it is not in upper case, no other
+// entry of the directory has the same name ignoring case.
 
 #include "file_list.hpp"
 
@@ -17,8 +16,9 @@
 #include <string_view>
 #include <vector>
 
+#include "form_file.hpp"
+#include "keys.hpp"
 #include "lib/files.hpp"
-#include "lib/keyboard.hpp"
 #include "lib/screen.hpp"
 #include "lib/sound.hpp"
 #include "window_image.hpp"
@@ -32,7 +32,7 @@ namespace {
 constexpr Byte list_attribute = 0x6E;   // the list window
 constexpr Byte bright_attribute = 0x6F;  // its title row, key names and list lines
 constexpr Byte bar_attribute = 0x0F;     // the line under the highlight bar
-constexpr Byte error_attribute = 0x0E;   // the no-files window
+constexpr Byte error_attribute = 0x0E;   // the no-files window, blanks and all
 
 constexpr Byte list_window_row = 2;
 constexpr Byte list_window_column = 9;
@@ -44,18 +44,9 @@ constexpr Byte list_column = 12;
 constexpr int first_bar_row = 7;  // the screen row of line 1 of the page
 constexpr int page_lines = 10;
 
-constexpr Byte error_window_row = 22;
-
 constexpr Byte search_first = 'F';
 constexpr Byte search_next = 'N';
 constexpr Byte every_entry = 0xFF;
-
-constexpr Byte escape_character = 0x1B;
-constexpr Byte enter_character = 0x0D;
-constexpr Byte f7_scan = 0x41;
-constexpr Byte f8_scan = 0x42;
-constexpr Byte down_scan = 0x50;
-constexpr Byte up_scan = 0x48;
 
 using ListLines = std::array<FileListLine, page_lines>;
 
@@ -86,13 +77,8 @@ const WindowImage& list_window() {
 }
 
 const WindowImage& no_files_window() {
-    static const WindowImage image = [] {
-        WindowImage w(error_window_row, 0, 80, 3, error_attribute);
-        w.text(0, 0, "Error : There are no files with a \".SCR\" extension in the current directory",
-               error_attribute);
-        w.text(2, 0, "Press any key to continue.", error_attribute);
-        return w;
-    }();
+    static const WindowImage image =
+        error_window("Error : There are no files with a \".SCR\" extension in the current directory", error_attribute);
     return image;
 }
 
@@ -113,11 +99,11 @@ std::string name_of(const svc::FindFileRecord& record) {
     return {record.name.begin(), end};
 }
 
-// A character that SCREEN-NAME keeps and that the name prompt takes as part
-// of a file name.
+// A character of a form name that the name prompt keeps as it is: it
+// upper-cases the letters.
 bool base_character(char c) {
     const auto b = static_cast<Byte>(c);
-    return b > ' ' && b != 0x7F && b != '.' && b != '/' && b != '\\' && !(b >= 'a' && b <= 'z');
+    return form_name_character(b) && !(b >= 'a' && b <= 'z');
 }
 
 // Whether base + ".SCR", the name the painter opens after the pick, reaches
@@ -203,8 +189,7 @@ void no_files() {
     // The window ends on the last row and column: its shadow falls off the
     // screen, and the shadow routine draws nothing there.
     draw_with_shadow(no_files_window());
-    svc::KeyCodePair key{};
-    svc::KEY_READ_CHAR_W_NE_N132(key);
+    keys::read_key();
     svc::SCR_RESTORE_SCREEN(saved);
 }
 
@@ -267,11 +252,10 @@ void show_file_list(FileSelectionTable& table, std::array<Byte, 8>& screen_name)
         show_list_bar(lines, paging);
 
         for (bool new_page = false; !new_page && !leave;) {
-            svc::KeyCodePair key{};
-            svc::KEY_READ_CHAR_W_NE_N132(key);
-            if (key.character == escape_character) {
+            const svc::KeyCodePair key = keys::read_key();
+            if (key.character == keys::esc) {
                 leave = true;
-            } else if (key.character == enter_character) {
+            } else if (key.character == keys::enter) {
                 screen_name.fill(' ');
                 const FileListLine& line = bar_line(lines, paging);
                 const auto name = std::span(line).subspan(1, 12);
@@ -279,19 +263,19 @@ void show_file_list(FileSelectionTable& table, std::array<Byte, 8>& screen_name)
                 std::copy(name.begin(), name.begin() + std::min<std::ptrdiff_t>(dot - name.begin(), 8),
                           screen_name.begin());
                 leave = true;
-            } else if (key.scan_code == f7_scan) {
+            } else if (key.scan_code == keys::scan::f7) {
                 if (paging.list_top > 1) {
                     paging.list_top -= page_lines;
                     paging.bar_line = 1;
                     new_page = true;
                 }
-            } else if (key.scan_code == f8_scan) {
+            } else if (key.scan_code == keys::scan::f8) {
                 if (count >= paging.list_top + page_lines) {
                     paging.list_top += page_lines;
                     paging.bar_line = 1;
                     new_page = true;
                 }
-            } else if (key.scan_code == down_scan) {
+            } else if (key.scan_code == keys::scan::down) {
                 clear_list_bar(lines, paging);
                 ++paging.bar_line;
                 ++paging.bar_row;
@@ -300,7 +284,7 @@ void show_file_list(FileSelectionTable& table, std::array<Byte, 8>& screen_name)
                     paging.bar_row = first_bar_row;
                 }
                 show_list_bar(lines, paging);
-            } else if (key.scan_code == up_scan) {
+            } else if (key.scan_code == keys::scan::up) {
                 clear_list_bar(lines, paging);
                 --paging.bar_line;
                 --paging.bar_row;

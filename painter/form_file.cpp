@@ -3,16 +3,16 @@
 // four 2000-byte layers of the form one after another and nothing else.
 //
 // A file is outside input: only a file of exactly 8000 bytes is loaded, and
-// the form in memory changes only once all of it was read.  A save writes a
-// temporary file first and puts it in the form file's place only when all
-// 8000 bytes are on disk, so that a save that fails leaves the old file as it
-// was.
+// the form in memory changes only once all of it was read.  A name that opens
+// no file, and a file (or directory) that is not a form, have errors of their
+// own.  A save writes a temporary file first and puts it in the form file's
+// place only when all 8000 bytes are on disk, so that a save that fails
+// leaves the old file as it was.
 
 #include "form_file.hpp"
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,9 +20,9 @@
 #include "form_display.hpp"
 #include "file_list.hpp"
 #include "help_viewer.hpp"
+#include "keys.hpp"
 #include "lib/conversions.hpp"
 #include "lib/files.hpp"
-#include "lib/keyboard.hpp"
 #include "pc/dos_files.hpp"
 #include "prompt.hpp"
 #include "window_image.hpp"
@@ -33,7 +33,7 @@ namespace {
 
 constexpr Byte key_attribute = 0x0E;    // a key's name
 constexpr Byte label_attribute = 0x06;  // "=" and the label, with the two blanks behind
-constexpr Byte text_attribute = 0x0E;   // the prompt and the error texts
+constexpr Byte text_attribute = 0x0E;   // the prompt
 constexpr Byte plain_attribute = 0x07;
 
 constexpr Byte window_row = 22;
@@ -61,13 +61,6 @@ WindowImage prompt_window(std::string_view prompt) {
     return w;
 }
 
-WindowImage error_window(std::string_view message) {
-    WindowImage w(window_row, 0, 80, 3, plain_attribute);
-    w.text(0, 0, message, text_attribute);
-    w.text(2, 0, "Press any key to continue.", text_attribute);
-    return w;
-}
-
 const WindowImage& load_prompt() {
     static const WindowImage w = prompt_window("Load Form: [        ]");
     return w;
@@ -80,20 +73,17 @@ const WindowImage& load_error() {
     static const WindowImage w = error_window("Error : The file you entered is not in the current directory.");
     return w;
 }
+const WindowImage& not_a_form_error() {
+    static const WindowImage w = error_window("Error : The file you entered is not a form file of 8000 bytes.");
+    return w;
+}
 const WindowImage& save_error() {
     static const WindowImage w = error_window("Error : The form could not be saved.");
     return w;
 }
 const WindowImage& name_error() {
-    static const WindowImage w = error_window("Error : A form name cannot hold / \\ or control characters.");
+    static const WindowImage w = error_window("Error : A form name cannot hold / \\ . * ? or control characters.");
     return w;
-}
-
-// Shows an error window and waits for any key.
-void report(const WindowImage& window) {
-    window.draw();
-    svc::KeyCodePair key{};
-    svc::KEY_READ_CHAR_W_NE_N132(key);
 }
 
 // The name prompt: runs the field input on SCREEN-NAME until a key other
@@ -104,11 +94,10 @@ bool ask_form_name(PainterState& state, const WindowImage& window, Byte help_top
         run_prompt(state, name_column, name_length, state.screen_name);
         svc::OTH_UPPER_CASE(name_length, state.screen_name);
         const svc::KeyCodePair key = state.prompt_arguments.terminating_key;
-        if (key.character == 0x1B) return false;
-        if (key.scan_code == 0x3B) {
-            state.help_topic_number = help_topic;
+        if (key.character == keys::esc) return false;
+        if (key.scan_code == keys::scan::f1) {
             show_help(state, help_topic);
-        } else if (key.scan_code == 0x3C) {
+        } else if (key.scan_code == keys::scan::f2) {
             list_files(state);
         } else {
             return true;
@@ -122,13 +111,8 @@ std::string base_name(const PainterState& state) {
     return std::string(state.screen_name.begin(), blank);
 }
 
-// A form name names a file of the current directory and nothing else: no
-// directory separators, no NUL and no control characters.
 bool names_a_form_file(std::string_view base) {
-    return std::none_of(base.begin(), base.end(), [](char c) {
-        const auto b = static_cast<Byte>(c);
-        return b == '/' || b == '\\' || b < 0x20 || b == 0x7F;
-    });
+    return std::ranges::all_of(base, [](char c) { return form_name_character(static_cast<Byte>(c)); });
 }
 
 std::string form_file_name(const PainterState& state) { return base_name(state) + ".SCR"; }
@@ -138,7 +122,7 @@ bool ask_form_file(PainterState& state, const WindowImage& window, Byte help_top
     for (;;) {
         if (!ask_form_name(state, window, help_topic)) return false;
         if (names_a_form_file(base_name(state))) return true;
-        report(name_error());
+        draw_and_wait(name_error());
     }
 }
 
@@ -147,17 +131,31 @@ std::array<Layer*, 4> layers(FormImage& form) {
     return {&form.screen_text, &form.screen_attributes, &form.screen_pictures, &form.screen_field_names};
 }
 
-// Reads the whole form file; false unless it holds exactly the four layers.
-bool read_form_file(const svc::FileName& path, FormImage& form) {
+enum class ReadOutcome { read, not_opened, not_a_form_file };
+
+// Whether the name is a directory's: it opens no file, yet the user named
+// something that is there.
+bool names_a_directory(const svc::FileName& path) {
+    svc::FindFileRecord record{};
+    Byte status = 0;
+    svc::FLE_FIND_FILE(status, 'F', 0xFF, path, record);
+    return status == 0 && record.directory == 'Y';
+}
+
+// Reads the whole form file.  Not a form file: a directory of the name, or a
+// file that does not hold exactly the four layers.
+ReadOutcome read_form_file(const svc::FileName& path, FormImage& form) {
     svc::Word handle{};
     Byte status = 0;
     svc::FLE_OPEN_FILE(path, open_for_reading, handle, status);
-    if (status != 0) return false;
+    if (status != 0) return names_a_directory(path) ? ReadOutcome::not_a_form_file : ReadOutcome::not_opened;
+    bool failed = false;
     bool whole = true;
     for (Layer* layer : layers(form)) {
         svc::Word done = svc::word(0);
         svc::FLE_READ_FILE2(handle, block_bytes, done, status, *layer);
-        if (status != 0 || svc::read_be(done) != layer_bytes) {
+        failed = status != 0;
+        if (failed || svc::read_be(done) != layer_bytes) {
             whole = false;
             break;
         }
@@ -166,10 +164,13 @@ bool read_form_file(const svc::FileName& path, FormImage& form) {
         std::array<Byte, 1> beyond{};
         svc::Word done = svc::word(0);
         svc::FLE_READ_FILE2(handle, svc::word(1), done, status, beyond);
-        whole = status == 0 && svc::read_be(done) == 0;
+        failed = status != 0;
+        whole = !failed && svc::read_be(done) == 0;
     }
     svc::FLE_CLOSE_FILE(handle, status);
-    return whole;
+    // A file that could not be read is one that could not be opened for reading.
+    if (failed) return ReadOutcome::not_opened;
+    return whole ? ReadOutcome::read : ReadOutcome::not_a_form_file;
 }
 
 // Writes the four layers to a new file; false unless all 8000 bytes were
@@ -201,8 +202,9 @@ void load_form(PainterState& state) {
     for (;;) {
         if (!ask_form_file(state, load_prompt(), load_help_topic)) return;
         FormImage loaded{};
-        if (!read_form_file(svc::file_name(form_file_name(state)), loaded)) {
-            report(load_error());
+        const ReadOutcome outcome = read_form_file(svc::file_name(form_file_name(state)), loaded);
+        if (outcome != ReadOutcome::read) {
+            draw_and_wait(outcome == ReadOutcome::not_opened ? load_error() : not_a_form_error());
             continue;
         }
         state.form = loaded;
@@ -224,11 +226,10 @@ bool save_form(PainterState& state) {
     if (!ask_form_file(state, save_prompt(), save_help_topic)) return true;
     const svc::FileName temporary = svc::file_name(temporary_name);
     const bool saved = write_form_file(temporary, state.form) &&
-                       std::rename(pc::dos::resolve_name(temporary_name).c_str(),
-                                   pc::dos::resolve_name(form_file_name(state)).c_str()) == 0;
+                       pc::dos::rename_file(temporary_name, form_file_name(state)) == pc::dos::error::none;
     if (!saved) {
         svc::FLE_DELETE_FILE(temporary);
-        report(save_error());
+        draw_and_wait(save_error());
         return false;
     }
     state.modified_flag = 'N';

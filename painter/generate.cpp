@@ -17,9 +17,10 @@
 
 #include "cursor_movement.hpp"
 #include "help_viewer.hpp"
+#include "key_poll.hpp"
+#include "keys.hpp"
 #include "lib/svc.hpp"
 #include "pc/programs.hpp"
-#include "status_and_menus.hpp"
 #include "window_image.hpp"
 
 namespace painter {
@@ -35,25 +36,8 @@ constexpr Byte generate_help_topic = 8;
 constexpr Byte marking_help_topic = 11;
 constexpr Byte screen_objects_help_topic = 17;
 
-constexpr Byte esc_character = 0x1B;
-constexpr Byte enter_character = 0x0D;
-constexpr Byte tab_character = 0x09;
-
-namespace scan {
-constexpr Byte shift_tab = 0x0F;
-constexpr Byte f1 = 0x3B;
-constexpr Byte f2 = 0x3C;
-constexpr Byte f5 = 0x3F;
-constexpr Byte f7 = 0x41;
-constexpr Byte f8 = 0x42;
-constexpr Byte home = 0x47;
-constexpr Byte up = 0x48;
-constexpr Byte left = 0x4B;
-constexpr Byte right = 0x4D;
-constexpr Byte end = 0x4F;
-constexpr Byte down = 0x50;
-constexpr Byte ins = 0x52;
-}  // namespace scan
+using keys::read_key;
+namespace scan = keys::scan;
 
 // The module of each key F2 to F7 of the generate menu.
 constexpr std::array<std::string_view, 6> generator_modules = {
@@ -100,20 +84,13 @@ void show_marking_prompt(std::string_view prompt) {
     svc::SCR_DISPLAY_COLOR_STRING(menu_row, prompt_column, prompt_length, characters, attributes);
 }
 
-svc::KeyCodePair read_key() {
-    svc::KeyCodePair key{};
-    svc::KEY_READ_CHAR_W_NE_N132(key);
-    return key;
-}
-
 // The module could not be run: the message names it; any key goes back to the painter.
 void report_failure(std::string_view message, std::string_view module) {
-    WindowImage w(menu_row, 0, 80, 3, blank_attribute);
-    w.text(0, 0, std::string(message) + std::string(module), title_attribute);
-    w.text(2, 0, "Press any key to continue.", title_attribute);
-    w.draw();
-    read_key();
+    draw_and_wait(error_window(std::string(message) + std::string(module)));
 }
+
+// The marking keeps its menu: the poll draws no menu bar.
+void keep_marking_menu(PainterState&) {}
 
 // Calls the module with the first area_count of the painter's areas and releases it.
 void call_generator(PainterState& state, std::string_view module, int area_count) {
@@ -155,7 +132,7 @@ bool mark_region(PainterState& state) {
     state.row_digits = state.view_top + 1;
     state.column_digits = 1;
     mark_point(state);
-    if (state.painter_key.character == esc_character) return false;
+    if (state.painter_key.character == keys::esc) return false;
     state.generate_region[0] = form_row(state);
     state.generate_region[1] = form_column(state);
 
@@ -166,7 +143,7 @@ bool mark_region(PainterState& state) {
     state.row_digits = state.view_top + view_rows;
     state.column_digits = form_columns;
     mark_point(state);
-    if (state.painter_key.character == esc_character) return false;
+    if (state.painter_key.character == keys::esc) return false;
     // The corners go as marked, in whatever order; the generators sort them.
     state.generate_region[2] = form_row(state);
     state.generate_region[3] = form_column(state);
@@ -177,7 +154,7 @@ void screen_objects(PainterState& state) {
     screen_objects_menu().draw();
     for (;;) {
         const svc::KeyCodePair key = read_key();
-        if (key.character == esc_character) return;
+        if (key.character == keys::esc) return;
         if (key.scan_code == scan::f1) {
             show_help(state, screen_objects_help_topic);
         } else if (key.scan_code == scan::f2) {
@@ -194,7 +171,7 @@ void generate_code(PainterState& state) {
     svc::KeyCodePair key{};
     for (;;) {
         key = read_key();
-        if (key.character == esc_character) return;
+        if (key.character == keys::esc) return;
         if (key.scan_code == scan::f8) {
             screen_objects(state);
             return;
@@ -211,22 +188,12 @@ void generate_code(PainterState& state) {
 void mark_point(PainterState& state) {
     for (;;) {
         svc::VID_SET_CURSOR_POS(0, state.cursor_row, state.cursor_column);
-        for (;;) {
-            svc::KEY_GET_KEYBOARD_STATUS(state.keyboard_status_flags);
-            if (state.keyboard_status_flags != state.previous_keyboard_flags) {
-                state.previous_keyboard_flags = state.keyboard_status_flags;
-                show_status_line(state);  // the menu bar is not drawn: the marking menu stays
-            }
-            svc::VID_CURSOR_ON_BLOCK();
-            svc::KEY_READ_CHAR_NW_NE_N132(state.painter_key);
-            const bool no_key = state.painter_key.character == 0 && state.painter_key.scan_code == 0;
-            if (!no_key && state.painter_key.scan_code != scan::ins) break;
-        }
+        poll_for_key(state, keep_marking_menu, PollCursor::block);
         svc::VID_CURSOR_OFF();
 
         const svc::KeyCodePair key = state.painter_key;
-        if (key.character == esc_character || key.character == enter_character) return;
-        if (key.character == tab_character)
+        if (key.character == keys::esc || key.character == keys::enter) return;
+        if (key.character == keys::tab)
             tab_key(state);
         else if (key.scan_code == scan::shift_tab)
             backtab_key(state);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "help_topics.hpp"
+#include "keys.hpp"
 #include "lib/svc.hpp"
 #include "window_image.hpp"
 
@@ -28,10 +29,6 @@ constexpr std::string_view cobdir_variable = "COBDIR=";
 // The environment copy covers as much of the block as the routine can hand
 // over in one call.
 constexpr std::uint16_t environment_bytes = 0xFFFF;
-
-constexpr Byte esc_character = 0x1B;
-constexpr Byte f7_scan = 0x41;
-constexpr Byte f8_scan = 0x42;
 
 constexpr Byte error_normal = 0x6E;  // yellow on brown
 constexpr Byte error_bright = 0x6F;
@@ -99,21 +96,15 @@ bool locate_help_library(svc::FileName& path) {
     return file_exists(path);
 }
 
-svc::KeyCodePair read_key() {
-    svc::KeyCodePair key{};
-    svc::KEY_READ_CHAR_W_NE_N132(key);
-    return key;
-}
-
 void wait_for_escape() {
-    while (read_key().character != esc_character) {
+    while (keys::read_key().character != keys::esc) {
     }
 }
 
 svc::KeyCodePair wait_for_page_key() {
     for (;;) {
-        const svc::KeyCodePair key = read_key();
-        if (key.character == esc_character || key.scan_code == f7_scan || key.scan_code == f8_scan) return key;
+        const svc::KeyCodePair key = keys::read_key();
+        if (key.character == keys::esc || key.scan_code == keys::scan::f7 || key.scan_code == keys::scan::f8) return key;
     }
 }
 
@@ -130,10 +121,10 @@ bool show_help_topic(const svc::FileName& path, Byte topic) {
             return true;
         }
         const svc::KeyCodePair key = wait_for_page_key();
-        if (key.character == esc_character) return true;
+        if (key.character == keys::esc) return true;
         // Past either end the page stays; it is drawn again all the same.
-        if (key.scan_code == f7_scan && page > pages->first) --page;
-        if (key.scan_code == f8_scan && page < pages->last) ++page;
+        if (key.scan_code == keys::scan::f7 && page > pages->first) --page;
+        if (key.scan_code == keys::scan::f8 && page < pages->last) ++page;
     }
 }
 

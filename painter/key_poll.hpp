@@ -6,9 +6,16 @@
 
 namespace painter {
 
+// The cursor while the poll waits.
+enum class PollCursor {
+    insert_state,  // a block while Insert is on, else the underline
+    block,         // always a block
+};
+
 // Polls until a key other than Ins arrives and leaves it in PAINTER-KEY.
 // Whenever the shift state changes, the status line and the loop's menu bar
-// are drawn again; the cursor shape shows the Insert state.
-void poll_for_key(PainterState& state, void (*show_menu_bar)(PainterState&));
+// are drawn again.
+void poll_for_key(PainterState& state, void (*draw_menu_bar)(PainterState&),
+                  PollCursor cursor = PollCursor::insert_state);
 
 }  // namespace painter

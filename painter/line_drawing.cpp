@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
 
 #include "help_viewer.hpp"
+#include "keys.hpp"
 #include "lib/keyboard.hpp"
 #include "lib/screen.hpp"
 #include "lib/video.hpp"
@@ -50,7 +52,8 @@ constexpr std::array<CornerRow, 5> corner_table = {{
 Piece piece_for(Byte last_direction, NewDirection new_direction) {
     const auto row = std::find_if(corner_table.begin(), corner_table.end(),
                                   [&](const CornerRow& r) { return r.last_direction == last_direction; });
-    return (row == corner_table.end() ? corner_table.front() : *row).piece[new_direction];
+    assert(row != corner_table.end());  // the last direction is always one of the table's
+    return row->piece[new_direction];
 }
 
 // The working data of one use of line drawing.
@@ -187,23 +190,23 @@ void draw_lines(PainterState& state) {
         svc::KEY_READ_CHAR_W_NE_N132(state.painter_key);
         svc::VID_CURSOR_OFF();
 
-        if (state.painter_key.character == 0x1B) return;
+        if (state.painter_key.character == keys::esc) return;
         switch (state.painter_key.scan_code) {
-        case 0x3B:  // F1
+        case keys::scan::f1:
             show_help(state, line_drawing_help_topic);
             break;
-        case 0x3C:  // F2: pen down or up
+        case keys::scan::f2:  // pen down or up
             set_text(drawing.pen_state, drawing.pen_down() ? "Up" : "Down");
             new_line = true;
             break;
-        case 0x3D:  // F3: the other line set
+        case keys::scan::f3:  // the other line set
             state.line_style = state.line_style == '1' ? '2' : '1';
             new_line = true;
             break;
-        case 0x48: draw_up(state, drawing); break;
-        case 0x50: draw_down(state, drawing); break;
-        case 0x4B: draw_left(state, drawing); break;
-        case 0x4D: draw_right(state, drawing); break;
+        case keys::scan::up: draw_up(state, drawing); break;
+        case keys::scan::down: draw_down(state, drawing); break;
+        case keys::scan::left: draw_left(state, drawing); break;
+        case keys::scan::right: draw_right(state, drawing); break;
         default: break;
         }
     }

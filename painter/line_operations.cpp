@@ -5,6 +5,9 @@
 // field-name entries follow the moved rows.  A row deleted in data mode keeps
 // its entries beside it on the restore stack, and Restore-Line moves the same
 // layers back down that Delete-Line moved up, so that the two undo each other.
+// A row deleted in data mode and restored in text mode comes back without its
+// entries: text mode leaves the entries alone, and the saved ones are dropped
+// with the stack item.
 // The cursor moves only through typing.
 
 #include "line_operations.hpp"
@@ -20,8 +23,6 @@
 namespace painter {
 
 namespace {
-
-constexpr Byte marked_for_removal = 99;
 
 auto row_begin(Layer& layer, int row) { return layer.begin() + cell_offset(row, 1); }
 
@@ -70,11 +71,6 @@ void open_row_for_restore(PainterState& state) {
     }
 }
 
-// The 32 bytes of entry i.
-Byte* entry_bytes(FormImage& form, int i) {
-    return form.screen_field_names.data() + field_names_header + (i - 1) * FieldNameEntry::size;
-}
-
 // In data mode the entries of the deleted row go, each remembered with its
 // place in the table, and those below move up.
 RowFieldNames move_field_names_up(PainterState& state) {
@@ -85,10 +81,11 @@ RowFieldNames move_field_names_up(PainterState& state) {
         if (entry.row() == state.row_digits) {
             RemovedFieldName& name = removed.names[removed.count++];
             name.position = static_cast<Byte>(i);
-            std::copy_n(entry_bytes(state.form, i), FieldNameEntry::size, name.entry.begin());
+            std::copy_n(field_name_entry_bytes(state.form, i), FieldNameEntry::size, name.entry.begin());
             entry.row() = marked_for_removal;
+        } else if (entry.row() > state.row_digits) {
+            --entry.row();
         }
-        if (entry.row() > state.row_digits) --entry.row();
     }
     purge_field_names(state);
     return removed;
@@ -104,8 +101,11 @@ void put_back_field_names(PainterState& state, const RowFieldNames& names) {
         const int count = field_names_in_use(form);
         if (count == max_field_names) return;
         const int position = std::min<int>(names.names[k].position, count + 1);
-        std::copy_backward(entry_bytes(form, position), entry_bytes(form, count + 1), entry_bytes(form, count + 2));
-        std::copy(names.names[k].entry.begin(), names.names[k].entry.end(), entry_bytes(form, position));
+        if (position <= count)  // the entries from position on move up one place
+            std::copy_backward(field_name_entry_bytes(form, position),
+                               field_name_entry_bytes(form, count) + FieldNameEntry::size,
+                               field_name_entry_bytes(form, count + 1) + FieldNameEntry::size);
+        std::copy(names.names[k].entry.begin(), names.names[k].entry.end(), field_name_entry_bytes(form, position));
         field_name_entry(form, position).row() = static_cast<Byte>(state.row_digits);
         field_name_count(form) = static_cast<Byte>(count + 1);
     }

@@ -5,7 +5,8 @@ namespace painter {
 namespace {
 constexpr Byte filler = 0xC4;  // a horizontal line
 
-// The status line's fixed cells: labels and fillers in 06h, the live fields in 07h.
+// The status line's fixed cells: labels and fillers in 06h, the live fields in
+// 07h.  The live fields' characters are copied in each time the line is shown.
 StatusLine initial_status_line() {
     StatusLine line{};
     line.characters.fill(filler);
@@ -16,14 +17,17 @@ StatusLine initial_status_line() {
             line.attributes[column - 1 + i] = attribute;
         }
     };
+    auto live = [&line](int column, int length) {
+        std::fill_n(line.attributes.begin() + column - 1, length, Byte{0x07});
+    };
     put(1, "Screen:", 0x06);
-    put(8, "NEW     ", 0x07);
-    put(20, "Text", 0x07);
+    live(8, 8);
+    live(20, 4);
     put(30, "Attribute", 0x07);
     put(43, "Row:", 0x06);
-    put(47, "01", 0x07);
+    live(47, 2);
     put(51, "Col:", 0x06);
-    put(55, "01", 0x07);
+    live(55, 2);
     put(60, "Ins", 0x0E);
     put(63, " ", 0x06);
     put(64, "Caps", 0x0E);

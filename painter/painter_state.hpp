@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -55,10 +56,14 @@ private:
 // The field-name layer: byte 0 the count, bytes 1-15 unused, then 62 entries.
 inline constexpr int field_names_header = 16;
 inline Byte& field_name_count(FormImage& form) { return form.screen_field_names[0]; }
+// The first of the 32 bytes of entry i, 1 to 62.
+inline Byte* field_name_entry_bytes(FormImage& form, int i) {
+    assert(1 <= i && i <= max_field_names);
+    return form.screen_field_names.data() + field_names_header + (i - 1) * FieldNameEntry::size;
+}
 // Entry i, 1 to 62.
 inline FieldNameEntry field_name_entry(FormImage& form, int i) {
-    return FieldNameEntry(std::span<Byte, FieldNameEntry::size>(
-        form.screen_field_names.data() + field_names_header + (i - 1) * FieldNameEntry::size, FieldNameEntry::size));
+    return FieldNameEntry(std::span<Byte, FieldNameEntry::size>(field_name_entry_bytes(form, i), FieldNameEntry::size));
 }
 // The entries in use: the count, but never more than the layer holds.
 inline int field_names_in_use(const FormImage& form) {
@@ -82,8 +87,15 @@ struct UndoStack {
         }
     }
     // The newest item, taken off; the stack must not be empty.
-    Item pop() { return items[--count]; }
-    const Item& top() const { return items[count - 1]; }
+    Item pop() {
+        assert(count > 0);
+        return items[--count];
+    }
+    // The newest item; the stack must not be empty.
+    const Item& top() const {
+        assert(count > 0);
+        return items[count - 1];
+    }
 };
 
 struct CharacterAndAttribute {

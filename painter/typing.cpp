@@ -16,8 +16,6 @@ namespace painter {
 
 namespace {
 
-constexpr Byte marked_for_removal = 99;
-
 // An entry at or right of the cursor on its row moves one column right with
 // the pictures; one pushed to column 81 is then removed.  An entry that is
 // already off the form stays off it.

@@ -1,5 +1,6 @@
 #include "window_image.hpp"
 
+#include "keys.hpp"
 #include "lib/screen.hpp"
 
 namespace painter {
@@ -15,6 +16,7 @@ WindowImage::WindowImage(Byte r, Byte c, Byte w, Byte h, Byte fill_attribute)
 }
 
 WindowImage& WindowImage::text(int r, int c, std::string_view t, Byte attribute) {
+    if (r < 0 || r >= height) return *this;
     for (std::size_t i = 0; i < t.size() && c + static_cast<int>(i) < width; ++i) {
         const auto at = static_cast<std::size_t>((r * width + c + static_cast<int>(i)) * 2);
         cells[at] = static_cast<Byte>(t[i]);
@@ -24,6 +26,7 @@ WindowImage& WindowImage::text(int r, int c, std::string_view t, Byte attribute)
 }
 
 WindowImage& WindowImage::repeat(int r, int c, int count, Byte character, Byte attribute) {
+    if (r < 0 || r >= height) return *this;
     for (int i = 0; i < count && c + i < width; ++i) {
         const auto at = static_cast<std::size_t>((r * width + c + i) * 2);
         cells[at] = character;
@@ -33,6 +36,7 @@ WindowImage& WindowImage::repeat(int r, int c, int count, Byte character, Byte a
 }
 
 WindowImage& WindowImage::paint(int r, int c, int count, Byte attribute) {
+    if (r < 0 || r >= height) return *this;
     for (int i = 0; i < count && c + i < width; ++i) cells[static_cast<std::size_t>((r * width + c + i) * 2 + 1)] = attribute;
     return *this;
 }
@@ -64,5 +68,18 @@ WindowImage& WindowImage::segments(int r, std::initializer_list<std::pair<std::s
 }
 
 void WindowImage::draw() const { svc::SCR_DISPLAY_WINDOW(row, column, width, height, cells); }
+
+WindowImage error_window(std::string_view message, Byte fill_attribute) {
+    constexpr Byte text_attribute = 0x0E;
+    WindowImage w(22, 0, 80, 3, fill_attribute);
+    w.text(0, 0, message, text_attribute);
+    w.text(2, 0, "Press any key to continue.", text_attribute);
+    return w;
+}
+
+void draw_and_wait(const WindowImage& window) {
+    window.draw();
+    keys::read_key();
+}
 
 }  // namespace painter

@@ -15,6 +15,8 @@ struct WindowImage {
     std::vector<svc::Byte> cells;                           // character, attribute, row by row
 
     WindowImage(svc::Byte row, svc::Byte column, svc::Byte width, svc::Byte height, svc::Byte fill_attribute = 0x07);
+    // Each writes within the window only: a row outside it is left alone,
+    // and a row ends at the window's edge.
     // Writes text from window row r, column c (0-based) in one attribute.
     WindowImage& text(int r, int c, std::string_view text, svc::Byte attribute);
     // Writes count cells of one character from (r, c).
@@ -32,5 +34,13 @@ struct WindowImage {
 
     void draw() const;
 };
+
+// The error window of rows 22 to 24: the message on its first row and
+// "Press any key to continue." on its third, both in 0Eh, over blanks in
+// fill_attribute.
+WindowImage error_window(std::string_view message, svc::Byte fill_attribute = 0x07);
+
+// Draws the window and waits for any key.
+void draw_and_wait(const WindowImage& window);
 
 }  // namespace painter

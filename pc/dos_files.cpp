@@ -1,4 +1,4 @@
-// The DOS handle services (3Ch to 42h) over POSIX descriptors.
+// The DOS handle services (3Ch to 42h) and rename (56h) over POSIX descriptors.
 //
 // A DOS program gets our own handle numbers, never raw descriptors, so that it
 // cannot close or write the terminal the front end draws on.
@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 
 namespace pc::dos {
 
@@ -83,6 +84,23 @@ std::string resolve_name(std::string_view name) {
     }
     ::closedir(dir);
     return matches == 1 ? std::string(directory) + found : given;
+}
+
+std::uint8_t rename_file(std::string_view from, std::string_view to) {
+    const std::string source = resolve_name(from);
+    const std::string target = resolve_name(to);
+    int fd;
+    do {
+        fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return name_error(errno, source);
+    const bool flushed = ::fsync(fd) == 0;
+    const int flush_error = errno;
+    ::close(fd);
+    if (!flushed) return error_code(flush_error, Transfer::write);
+    if (std::rename(source.c_str(), target.c_str()) == 0) return error::none;
+    if (errno == EXDEV) return error::not_same_device;
+    return errno == ENOENT ? name_error(errno, target) : error_code(errno);
 }
 
 std::uint8_t error_code(int posix_error, Transfer transfer) {

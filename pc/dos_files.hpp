@@ -26,11 +26,20 @@ inline constexpr std::uint8_t too_many_open_files = 4;
 inline constexpr std::uint8_t access_denied = 5;
 inline constexpr std::uint8_t invalid_handle = 6;
 inline constexpr std::uint8_t invalid_access_code = 12;
+inline constexpr std::uint8_t not_same_device = 17;
 inline constexpr std::uint8_t no_more_files = 18;
 inline constexpr std::uint8_t write_fault = 29;
 inline constexpr std::uint8_t read_fault = 30;
 inline constexpr std::uint8_t disk_full = 39;
 }  // namespace error
+
+// Rename (function 56h): both names follow the case rule.  The file's data
+// goes to disk before it takes its new name, and a file that already has the
+// new name is replaced in the same step, so that a finished file can take the
+// place of an old one with no moment where neither is there.  A directory of
+// the new name is not replaced (access denied); names on two file systems are
+// "not same device".
+std::uint8_t rename_file(std::string_view from, std::string_view to);
 
 // DOS file attribute bits.
 namespace attribute {

@@ -2,8 +2,11 @@
 //
 // Matching follows the FCB rules of DOS: a name and a pattern are each laid
 // out as 8 + 3 characters padded with blanks, '*' fills the rest of its part
-// with '?', and '?' matches any character, the blank padding included.  Only
-// names that DOS itself could hold are ever seen by a search.
+// with '?', and '?' matches any character, the blank padding included.  A
+// search sees only names of the 8.3 shape: a base of one to eight characters,
+// at most one dot, an extension of at most three, and no '*' or '?' (which
+// would act as wildcards in the name).  The other characters of a name are
+// not checked, so a name with a blank or a '+' is seen.
 
 #include "dos_files.hpp"
 
@@ -29,7 +32,7 @@ bool has_dos_shape(std::string_view name) {
     const auto base = name.substr(0, dot);
     const auto extension = dot == std::string_view::npos ? std::string_view{} : name.substr(dot + 1);
     return !base.empty() && base.size() <= 8 && extension.find('.') == std::string_view::npos &&
-           extension.size() <= 3;
+           extension.size() <= 3 && name.find_first_of("*?") == std::string_view::npos;
 }
 
 // One part of a name or pattern into its blank-padded field.
@@ -116,19 +119,20 @@ std::uint8_t find_first(SearchRecord& record, std::string_view spec, std::uint8_
     DIR* dir = ::opendir(directory.c_str());
     if (dir == nullptr) return errno == ENOENT || errno == ENOTDIR ? error::path_not_found : error_code(errno);
 
-    // Hidden, system and directory entries only when the search asks for them.
-    constexpr std::uint8_t special = attribute::hidden | attribute::system | attribute::directory;
+    // System and directory entries only when the search asks for them.  No
+    // entry is hidden: a name that starts with a dot (".", ".." among them)
+    // has no 8.3 shape and is never matched.
+    constexpr std::uint8_t special = attribute::system | attribute::directory;
     const int dir_fd = ::dirfd(dir);
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name = entry->d_name;
-        if (name == "." || name == ".." || !wildcard_matches(pattern, name)) continue;
+        if (!wildcard_matches(pattern, name)) continue;
         struct stat st {};
         // A dangling link is still an entry: lstat shows it, as a system file.
         if (::fstatat(dir_fd, entry->d_name, &st, 0) != 0 &&
             ::fstatat(dir_fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
-        std::uint8_t bits = attributes_of(st);
-        if (name.front() == '.') bits |= attribute::hidden;
+        const std::uint8_t bits = attributes_of(st);
         if ((bits & special & ~search_attributes) != 0) continue;
 
         const DosStamp stamp = dos_stamp(st.st_mtim.tv_sec);
@@ -151,9 +155,11 @@ std::uint8_t find_next(SearchRecord& record) {
     record.time = match.time;
     record.date = match.date;
     record.size = match.size;
-    // Only the name and its NUL: the bytes after it stay as they were.
-    std::ranges::copy(match.name, record.name.begin());
-    record.name[match.name.size()] = 0;
+    // Only the name and its NUL, held to the field: the bytes after it stay
+    // as they were.
+    const std::size_t length = std::min(match.name.size(), record.name.size() - 1);
+    std::copy_n(match.name.begin(), length, record.name.begin());
+    record.name[length] = 0;
     return error::none;
 }
 

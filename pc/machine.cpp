@@ -13,11 +13,15 @@ Machine::~Machine() {
 }
 
 void Machine::reset(Adapter adapter) {
+    const bool was_sounding = speaker.sounding();
     video.reset(adapter);
     keyboard.reset();
     speaker.reset();
     files.close_all();
     clock_ = std::chrono::microseconds{0};
+    // The front end shows the machine as it is now.
+    if (was_sounding) front_end_->speaker_off();
+    front_end_->video_changed();
 }
 
 std::unique_ptr<FrontEnd> Machine::attach(std::unique_ptr<FrontEnd> front_end) {

@@ -26,7 +26,10 @@ void port_out(std::uint16_t port, std::uint8_t value) {
         pc.speaker.write_divisor_byte(value);
         break;
     case timer_mode:
-        break;  // channel 2 keeps the mode the BIOS gave it
+        // Channel 2 keeps the mode the BIOS gave it; selecting it starts its
+        // divisor anew with the low byte.
+        if ((value & 0xC0) == 0x80) pc.speaker.select_channel_2();
+        break;
     case system_control:
         switch (pc.speaker.write_gate(value, pc.clock())) {
         case Speaker::Change::started:

@@ -74,12 +74,15 @@ CallResult call_module(const std::string& path, const std::string& entry_symbol,
         ::dlclose(handle);
         return result;
     }
-    const OpenHandles before = open_handles();
-    // A module that ends by an exception (a test's key script used up) stays
-    // loaded: the exception may be the module's own, and its code must be
-    // there while it is caught.
+    // The files the module left open are closed however it ends.  A module
+    // that ends by an exception (a test's key script used up) stays loaded:
+    // the exception may be the module's own, and its code must be there
+    // while it is caught.
+    struct CloseLeftOpen {
+        OpenHandles before = open_handles();
+        ~CloseLeftOpen() { close_files_opened_since(before); }
+    } close_left_open;
     const int return_code = entry(areas.data(), static_cast<int>(areas.size()));
-    close_files_opened_since(before);
     ::dlclose(handle);
     return {CallResult::Outcome::called, return_code, {}};
 }
@@ -104,12 +107,15 @@ void unregister_program(std::string_view name) {
 std::string entry_name(std::string_view name) {
     const auto slash = name.rfind('/');
     if (slash != std::string_view::npos) name.remove_prefix(slash + 1);
-    const auto dot = name.find('.');
-    return std::string(name.substr(0, dot));
+    std::string entry(name.substr(0, name.find('.')));
+    for (char& c : entry)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return entry;
 }
 
 std::optional<std::string> find_module_file(std::string_view name) {
-    if (name.empty()) return std::nullopt;
+    // A program is called by its name alone, never by a path.
+    if (name.empty() || name.find_first_of("/\\") != std::string_view::npos) return std::nullopt;
     if (auto path = regular_file_in("", name)) return path;
     const char* search_path = std::getenv("PATH");
     if (search_path == nullptr) return std::nullopt;
@@ -124,7 +130,8 @@ std::optional<std::string> find_module_file(std::string_view name) {
 
 CallResult call_program(std::string_view name, std::span<unsigned char* const> areas) {
     const std::string entry = entry_name(name);
-    if (entry.empty()) return {CallResult::Outcome::not_found, 0, {}};
+    if (entry.empty() || name.find_first_of("/\\") != std::string_view::npos)
+        return {CallResult::Outcome::not_found, 0, {}};
     auto& programs = registry();
     if (const auto found = programs.find(entry); found != programs.end()) {
         // A copy: the program may register or unregister programs itself.

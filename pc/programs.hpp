@@ -20,8 +20,11 @@
 // nothing relies on that: a module that another one keeps loaded, or that
 // the toolchain marks as not unloadable, keeps its static data.
 //
-// The registered programs are named without an extension; a call of
-// "SORNEKA" or of "SORNEKA.EXE" reaches the program registered as "SORNEKA".
+// A program is named as DOS names it: alone, without a directory (a name
+// with '/' or '\' is never found), and in any case: the entry is looked for
+// in ASCII upper case.  The registered programs are named in upper case
+// without an extension; a call of "SORNEKA", "sorneka" or "SORNEKA.EXE"
+// reaches the program registered as "SORNEKA".
 
 #include <functional>
 #include <optional>
@@ -50,7 +53,8 @@ struct CallResult {
 // Calls the program of that name with the areas and waits for it to end.
 CallResult call_program(std::string_view name, std::span<unsigned char* const> areas);
 
-// The name of a program's entry: the name without the directory and extension.
+// The name of a program's entry: the name without the directory and
+// extension, in ASCII upper case.
 std::string entry_name(std::string_view name);
 
 // The file a program of that name is loaded from: the current directory, then

@@ -22,11 +22,14 @@ public:
 
     // Port 42h: the divisor of channel 2, low byte first, then high byte.
     void write_divisor_byte(std::uint8_t byte);
+    // Port 43h selected channel 2: its next divisor byte is the low one.
+    void select_channel_2() { high_byte_next_ = false; }
     // Port 61h: bit 0 gates channel 2, bit 1 drives the speaker; the tone
     // sounds while both are set.  `now` is the machine's clock.
     enum class Change { none, started, stopped };
     Change write_gate(std::uint8_t value, std::chrono::microseconds now);
     std::uint8_t gate() const { return gate_; }
+    bool sounding() const { return sounding_; }
 
     unsigned frequency_hz() const;
     const std::vector<Tone>& log() const { return log_; }

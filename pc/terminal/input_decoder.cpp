@@ -226,6 +226,13 @@ void InputDecoder::timeout(Out& out) {
 
 bool InputDecoder::pending() const { return !buffer_.empty() || in_paste_ || skipping_string_ || skipping_csi_; }
 
+bool InputDecoder::reports_modifier_keys() const {
+    // Event types (2) tell the releases, all keys as escape codes (8) the
+    // modifier keys themselves.
+    constexpr unsigned needed = 2 | 8;
+    return replies_.kitty_flags && (*replies_.kitty_flags & needed) == needed;
+}
+
 void InputDecoder::set_console_modifiers(std::optional<std::uint8_t> kernel_shift_state) {
     console_ = kernel_shift_state ? std::optional(bios_shift_from_kernel(*kernel_shift_state)) : std::nullopt;
 }
@@ -495,8 +502,6 @@ void InputDecoder::interpret_csi(const Csi& csi, bool alt, Out& out) {
         if (csi.final == 'u') {
             const long flags = std::max(csi.at(0, 0, 0), 0L);
             replies_.kitty_flags = static_cast<unsigned>(flags);
-            // "Report all keys as escape codes" brings the modifier keys.
-            if (flags & 8) modifier_keys_reported_ = true;
         } else if (csi.final == 'c') {
             replies_.primary_device_attributes = true;
         }
@@ -617,9 +622,11 @@ void InputDecoder::code_event(long code, long shifted, const std::vector<long>& 
     Press press{std::nullopt, std::nullopt, mods, bits, -1};
 
     // The modifier and lock keys themselves, reported with "all keys as
-    // escape codes": from now on the decoder follows the shift state.
+    // escape codes"; followed only where their releases come too.
+    if ((code >= 57441 && code <= 57454) || (code >= 57358 && code <= 57360)) {
+        if (!reports_modifier_keys()) return;
+    }
     if (code >= 57441 && code <= 57454) {
-        modifier_keys_reported_ = true;
         constexpr std::array<std::uint8_t, 9> sides = {left_shift_key, left_ctrl_key, left_alt_key, 0, 0, 0,
                                                        right_shift_key, right_ctrl_key, right_alt_key};
         const std::uint8_t side = code - 57441 < 9 ? sides[static_cast<std::size_t>(code - 57441)] : 0;
@@ -627,7 +634,6 @@ void InputDecoder::code_event(long code, long shifted, const std::vector<long>& 
         return;
     }
     if (code >= 57358 && code <= 57360) {
-        modifier_keys_reported_ = true;
         constexpr std::array<std::uint8_t, 3> locks = {shift::caps_lock, shift::scroll_lock, shift::num_lock};
         lock_key(locks[static_cast<std::size_t>(code - 57358)], event, bits, out);
         return;
@@ -699,12 +705,12 @@ void InputDecoder::code_event(long code, long shifted, const std::vector<long>& 
 }
 
 void InputDecoder::key_event(const Press& press, int event, Out& out) {
-    if (modifier_keys_reported_ && press.reported) {
+    if (reports_modifier_keys() && press.reported) {
         reconcile(*press.reported, 0, true);
         publish_state(out);
     }
     if (event == release_event) return;
-    if (modifier_keys_reported_) {
+    if (reports_modifier_keys()) {
         // Alt held and keypad digits: the BIOS builds a character code and
         // gives it when Alt is released.  Any other key ends the entry.
         const std::uint8_t held = held_of_keys(sides_);
@@ -719,7 +725,7 @@ void InputDecoder::key_event(const Press& press, int event, Out& out) {
 }
 
 std::optional<std::uint8_t> InputDecoder::reported_locks() const {
-    if (!modifier_keys_reported_) return std::nullopt;
+    if (!reports_modifier_keys()) return std::nullopt;
     return locks_;
 }
 
@@ -729,7 +735,7 @@ void InputDecoder::emit(const Press& press, Out& out) {
     // characters, whose text already shows what the keymap made of them.
     std::uint8_t known = 0;
     bool applies = false;
-    if (modifier_keys_reported_) {
+    if (reports_modifier_keys()) {
         known = held_of_keys(sides_);
         applies = true;
     } else if (console_) {
@@ -800,7 +806,7 @@ void InputDecoder::publish_state(Out& out) {
 // The terminal reports no key releases while it is not focused: whatever
 // was held is let go.
 void InputDecoder::focus_lost(Out& out) {
-    if (!modifier_keys_reported_) return;
+    if (!reports_modifier_keys()) return;
     sides_ = 0;
     alt_keypad_code_.reset();
     publish_state(out);

@@ -14,7 +14,8 @@
 // ;modifier parameter, an ESC prefix, a control byte, an rxvt suffix).  On
 // the Linux console the front end adds the real shift state with
 // set_console_modifiers.  Only a terminal speaking the kitty protocol with
-// "all keys as escape codes" reports the modifier keys themselves; from it
+// event types and "all keys as escape codes" reports the modifier keys
+// themselves (reports_modifier_keys); from it
 // the decoder keeps the held modifiers (left and right Shift apart) and the
 // lock states, and emits a Kind::modifiers input whenever they change; there
 // Alt with keypad digits also types a character code, as on a PC.
@@ -85,6 +86,12 @@ public:
 
     const TerminalReplies& replies() const { return replies_; }
 
+    // The terminal reports the modifier keys on their own, their releases
+    // included: it answered the kitty protocol query with event types (2)
+    // and all keys as escape codes (8).  Until then, and without them, a
+    // modifier counts as held only with the key it came with.
+    bool reports_modifier_keys() const;
+
 private:
     using Press = detail::Press;
     using Csi = detail::ControlSequence;
@@ -127,8 +134,7 @@ private:
     std::optional<std::uint8_t> console_;  // pc::shift bits
     TerminalReplies replies_;
 
-    // Followed once the terminal reports the modifier keys themselves.
-    bool modifier_keys_reported_ = false;
+    // Followed while the terminal reports the modifier keys themselves.
     std::uint8_t sides_ = 0;        // which of the six Shift, Ctrl and Alt keys are down
     std::uint8_t locks_ = 0;        // pc::shift lock bits
     std::uint8_t published_held_ = 0;

@@ -20,14 +20,17 @@ using namespace std::chrono_literals;
 // Entered at start: the alternate screen, no autowrap (so that the last cell
 // of the screen can be written), the kitty keyboard protocol (disambiguate,
 // event types, all keys as escape codes, associated text) and xterm's
-// modifyOtherKeys for the terminals that know only that; then the questions
-// whose answers tell whether the kitty protocol is there.
+// modifyOtherKeys for the terminals that know only that, bracketed paste (so
+// that pasted text arrives as text, not as keys its bytes look like); then
+// the questions whose answers tell whether the kitty protocol is there.
 constexpr std::string_view enter_sequence =
     "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J"
-    "\x1b[>27u\x1b[>4;2m"
+    "\x1b[>27u\x1b[>4;2m\x1b[?2004h"
     "\x1b[?u\x1b[c";
-// Given back on every way out, signals and crashes included.
-constexpr std::string_view leave_sequence = "\x1b[<u\x1b[>4m\x1b[0m\x1b[?7h\x1b[0 q\x1b[?25h\x1b[?1049l";
+// Given back on every way out, signals and crashes included.  A signal may
+// come in the middle of a frame: synchronized output ends first.
+constexpr std::string_view leave_sequence =
+    "\x1b[?2026l\x1b[?2004l\x1b[<u\x1b[>4m\x1b[0m\x1b[?7h\x1b[0 q\x1b[?25h\x1b[?1049l";
 
 // How long a lone Esc waits for the rest of a sequence.
 constexpr auto escape_timeout = 40ms;
@@ -49,7 +52,15 @@ bool truecolor_terminal() {
 }  // namespace
 
 std::unique_ptr<TerminalFrontEnd> TerminalFrontEnd::open() {
-    auto front_end = std::unique_ptr<TerminalFrontEnd>(new TerminalFrontEnd(Tty::open()));
+    std::unique_ptr<TerminalFrontEnd> front_end;
+    {
+        // No signal may end the process with the terminal in raw mode
+        // before the handlers are there to give it back.
+        const EndingSignalsHeld held;
+        front_end.reset(new TerminalFrontEnd(Tty::open()));
+        install_restore_handlers(front_end->tty_->fd(), front_end->tty_->saved_mode(), leave_sequence,
+                                 front_end->console_.has_value());
+    }
     front_end->start();
     return front_end;
 }
@@ -60,15 +71,16 @@ TerminalFrontEnd::TerminalFrontEnd(std::unique_ptr<Tty> tty)
       renderer_({truecolor_}) {}
 
 void TerminalFrontEnd::start() {
-    install_restore_handlers(tty_->fd(), tty_->saved_mode(), leave_sequence);
     tty_->write_all(enter_sequence);
     // The terminal answers the device attributes question last; a kitty
     // protocol answer before it tells that modifier keys come as events.
     const auto deadline = Clock::now() + answer_wait;
-    while (!decoder_.replies().primary_device_attributes && Clock::now() < deadline) take_input(20ms);
-    // Modifier keys come as events of their own with event types (2) and all keys as escape codes (8).
-    const auto kitty = decoder_.replies().kitty_flags;
-    modifier_events_ = (kitty && (*kitty & 0x0A) == 0x0A) || console_.has_value();
+    while (!decoder_.replies().primary_device_attributes && Clock::now() < deadline) {
+        // A change of size meanwhile needs nothing: the screen is drawn whole
+        // below.  Taken, it does not keep waking the wait.
+        take_resize();
+        take_input(20ms);
+    }
     renderer_.invalidate();
     flush();
 }
@@ -93,7 +105,8 @@ void TerminalFrontEnd::leave_behind_screen_text() {
         int end = screen_columns;
         while (end > 0) {
             const auto look = look_of(page[(row * screen_columns + end - 1) * 2],
-                                      page[(row * screen_columns + end - 1) * 2 + 1], monochrome, true);
+                                      page[(row * screen_columns + end - 1) * 2 + 1], monochrome,
+                                      video.blink_enabled);
             if (look.glyph != ' ' || look.rendition.background != 0 || look.rendition.underline) break;
             --end;
         }
@@ -143,11 +156,19 @@ void TerminalFrontEnd::wait_for_key() {
     auto& keyboard = machine().keyboard;
     while (!keyboard.has_key()) {
         flush();
+        // Wait for input until the first of: the escape timeout, the end of
+        // a modifier's hold, the next look at the console's shift state
+        // (read, not told).
+        std::optional<Clock::time_point> deadline;
+        const auto earliest = [&deadline](Clock::time_point t) {
+            if (!deadline || t < *deadline) deadline = t;
+        };
+        if (pending_since_) earliest(*pending_since_ + escape_timeout);
+        if (release_held_at_) earliest(*release_held_at_);
+        if (console_) earliest(Clock::now() + poll_wait);
         std::chrono::milliseconds timeout{-1};
-        if (decoder_.pending()) timeout = escape_timeout;
-        if (release_held_at_) timeout = std::max(1ms, std::chrono::ceil<std::chrono::milliseconds>(
-                                                          *release_held_at_ - Clock::now()));
-        if (console_) timeout = poll_wait;  // the console's shift state is read, not told
+        if (deadline)
+            timeout = std::max(0ms, std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()));
         take_input(timeout);
     }
 }
@@ -167,11 +188,23 @@ void TerminalFrontEnd::take_input(std::chrono::milliseconds timeout) {
     std::array<std::uint8_t, 512> buffer{};
     std::vector<KeyboardInput> input;
     if (console_) decoder_.set_console_modifiers(console_->kernel_shift_state());
-    const std::size_t n = tty_->read_some(buffer, timeout);
-    if (n > 0)
+    std::size_t n = 0;
+    try {
+        n = tty_->read_some(buffer, timeout, resize_fd());
+    } catch (const TerminalHungUp&) {
+        end_on_hang_up();
+    }
+    // The decoder gives up waiting for the rest of a sequence only once no
+    // byte has come for the escape timeout; a read may come back empty
+    // sooner (a poll, a signal).
+    const auto now = Clock::now();
+    if (n > 0) {
         decoder_.feed(std::span(buffer).first(n), input);
-    else if (decoder_.pending())
+        pending_since_ = decoder_.pending() ? std::optional(now) : std::nullopt;
+    } else if (pending_since_ && now - *pending_since_ >= escape_timeout) {
         decoder_.timeout(input);
+        pending_since_.reset();
+    }
     for (const auto& item : input) deliver(item);
 
     if (console_) {
@@ -195,10 +228,18 @@ void TerminalFrontEnd::deliver(const KeyboardInput& input) {
         held_ = input.held;
         // Without modifier events the terminal never says a modifier was let
         // go: it counts as held for a moment after its key.
-        if (!modifier_events_) release_held_at_ = held_ != 0 ? std::optional(Clock::now() + modifiers_hold) : std::nullopt;
+        if (!decoder_.reports_modifier_keys())
+            release_held_at_ = held_ != 0 ? std::optional(Clock::now() + modifiers_hold) : std::nullopt;
     }
     update_shift_state();
     machine().keyboard.press(input.key);
+}
+
+// Nothing more can be read or shown: the terminal's mode is given back and
+// the process ends, with a status that tells it did not finish.
+void TerminalFrontEnd::end_on_hang_up() {
+    tty_->restore();
+    std::exit(EXIT_FAILURE);
 }
 
 void TerminalFrontEnd::update_shift_state() {

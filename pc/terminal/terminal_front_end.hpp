@@ -41,6 +41,7 @@ private:
     void deliver(const KeyboardInput& input);
     void update_shift_state();
     void leave_behind_screen_text();
+    [[noreturn]] void end_on_hang_up();
 
     std::unique_ptr<Tty> tty_;
     std::optional<LinuxConsole> console_;
@@ -48,7 +49,7 @@ private:
     InputDecoder decoder_;
     Renderer renderer_;
     bool too_small_ = false;
-    bool modifier_events_ = false;           // the terminal reports modifier keys on their own
+    std::optional<Clock::time_point> pending_since_;  // the last byte the decoder holds back came then
     std::uint8_t held_ = 0;                  // Shift, Ctrl and Alt as the PC should see them
     std::optional<std::uint8_t> locks_;      // the lock states, where the terminal tells them
     std::optional<Clock::time_point> release_held_at_;  // for terminals that only tell modifiers with a key

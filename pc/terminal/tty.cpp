@@ -5,6 +5,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <stdexcept>
 #include <string>
@@ -74,19 +75,22 @@ void Tty::write_all(std::string_view bytes) const {
     }
 }
 
-std::size_t Tty::read_some(std::span<std::uint8_t> buffer, std::chrono::milliseconds timeout) const {
-    pollfd p{fd_, POLLIN, 0};
-    const int ready = ::poll(&p, 1, static_cast<int>(timeout.count()));
-    if (ready <= 0 || !(p.revents & (POLLIN | POLLHUP))) return 0;
+std::size_t Tty::read_some(std::span<std::uint8_t> buffer, std::chrono::milliseconds timeout, int wake_fd) const {
+    std::array<pollfd, 2> p = {pollfd{fd_, POLLIN, 0}, pollfd{wake_fd, POLLIN, 0}};
+    const int ready = ::poll(p.data(), wake_fd >= 0 ? 2 : 1, static_cast<int>(timeout.count()));
+    if (ready < 0 && errno != EINTR) throw TerminalHungUp();
+    if (ready <= 0) return 0;
+    if (p[0].revents & (POLLERR | POLLNVAL)) throw TerminalHungUp();
+    if (!(p[0].revents & (POLLIN | POLLHUP))) return 0;
     const ssize_t n = ::read(fd_, buffer.data(), buffer.size());
     if (n > 0) return static_cast<std::size_t>(n);
-    if (n == 0 || (errno != EINTR && errno != EAGAIN)) throw std::runtime_error("the terminal hung up");
+    if (n == 0 || (errno != EINTR && errno != EAGAIN)) throw TerminalHungUp();
     return 0;
 }
 
 TerminalSize Tty::size() const {
     winsize ws{};
-    if (::ioctl(fd_, TIOCGWINSZ, &ws) != 0) return {25, 80};
+    if (::ioctl(fd_, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0) return {25, 80};
     return {ws.ws_row, ws.ws_col};
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 
 #include <termios.h>
@@ -14,6 +15,12 @@ namespace pc::terminal {
 struct TerminalSize {
     int rows = 0;
     int columns = 0;
+};
+
+// The terminal is gone: it hung up, or it can no longer be read.
+class TerminalHungUp : public std::runtime_error {
+public:
+    TerminalHungUp() : std::runtime_error("the terminal hung up") {}
 };
 
 class Tty {
@@ -31,9 +38,14 @@ public:
     // Writes every byte, waiting out a full output queue.
     void write_all(std::string_view bytes) const;
     // Reads what is there, waiting at most `timeout` for the first byte (a
-    // negative timeout waits for ever); 0 when nothing came.
-    std::size_t read_some(std::span<std::uint8_t> buffer, std::chrono::milliseconds timeout) const;
+    // negative timeout waits for ever) or until `wake_fd` (when not -1)
+    // becomes readable; 0 when nothing came.  Throws TerminalHungUp when the
+    // terminal is gone.
+    std::size_t read_some(std::span<std::uint8_t> buffer, std::chrono::milliseconds timeout,
+                          int wake_fd = -1) const;
 
+    // The terminal's size; 25 x 80 where it tells none (a pty never sized
+    // tells 0 x 0).
     TerminalSize size() const;
 
     // Puts the terminal's mode back as it was before open(); idempotent.

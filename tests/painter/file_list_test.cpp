@@ -343,6 +343,8 @@ TEST_F(FileListTest, OnlyPlainFormFilesThatOpenAgainByTheirBaseAreListed) {
     write_file("Mixed.SCR", Bytes(8000, 11));
     write_file("A B.SCR", Bytes(8000, 12));
     write_file("A\\B.SCR", Bytes(8000, 13));
+    write_file("A*B.SCR", Bytes(8000, 13));
+    write_file("A?B.SCR", Bytes(8000, 13));
     write_file("C\x01.SCR", Bytes(8000, 14));
     write_file("NOTE.TXT", Bytes(8000, 15));
 

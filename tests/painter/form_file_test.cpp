@@ -258,7 +258,8 @@ TEST_F(FormFileTest, FileThatCannotBeOpenedShowsTheLoadErrorAndAsksAgain) {
 }
 
 // A file of any length but 8000 bytes is refused, and so is a directory of
-// the name; the form in memory stays as it was.
+// the name, each with the error that it is not a form file; the form in
+// memory stays as it was.
 TEST_F(FormFileTest, FilesOfTheWrongSizeAreRefused) {
     const Bytes image = file_image(painted_form(5));
     struct Case {
@@ -286,8 +287,8 @@ TEST_F(FormFileTest, FilesOfTheWrongSizeAreRefused) {
         state.row_digits = 5;
         {
             harness::HeadlessSession session("Enter");
-            EXPECT_THROW(painter::load_form(state), pc::ScriptExhausted);
-            EXPECT_EQ(harness::row_text(22, 0, 61), "Error : The file you entered is not in the current directory.");
+            EXPECT_THROW(painter::load_form(state), pc::ScriptExhausted);  // waiting on the error window
+            EXPECT_EQ(screen_dump(session), golden("not_a_form_error.txt"));
         }
         harness::HeadlessSession session("Enter Space Esc");
         painter::load_form(state);
@@ -314,8 +315,8 @@ TEST_F(FormFileTest, FieldNameCountAboveSixtyTwoIsTakenAsSixtyTwo) {
     }
 }
 
-// A name that would reach outside the current directory, or hold a NUL or a
-// control character, is refused before any file is touched, and the prompt
+// A name that would reach outside the current directory, or hold a NUL, a
+// control character, a "." or a wildcard, is refused before any file is touched, and the prompt
 // comes back.  Each name here would find a file, or make one, if it were let
 // through.
 TEST_F(FormFileTest, NamesThatAreNotFormFilesAreRefused) {
@@ -332,6 +333,11 @@ TEST_F(FormFileTest, NamesThatAreNotFormFilesAreRefused) {
         {"control character", "NEW     ", "Ctrl-Z", "\x1A" "EW.SCR"},
         {"DEL", "NEW     ", "Ctrl-Backspace Enter", "\x7F" "EW.SCR"},
         {"NUL", std::string("AB\0CD   ", 8), "Enter", "AB"},
+        // The file list would never show these by their names, and a search
+        // would take the wildcards for patterns.
+        {"dot", "NEW     ", "\"a.b\" Enter", "A.B.SCR"},
+        {"star", "NEW     ", "\"*\" Enter", "*EW.SCR"},
+        {"question mark", "NEW     ", "\"?\" Enter", "?EW.SCR"},
     };
     for (const bool load : {true, false}) {
         for (const Case& c : cases) {

@@ -161,6 +161,36 @@ TEST_F(DosFiles, OpenCreateAndDeleteFollowTheCaseRule) {
     EXPECT_TRUE(entries().empty());
 }
 
+// Rename takes both names by the case rule, replaces a file of the new name
+// and no directory, and answers with DOS error codes.
+TEST_F(DosFiles, RenameFollowsTheCaseRuleAndReplacesAFile) {
+    make_file("new.tmp", "fresh");
+    make_file("Old.Scr", "stale");
+    EXPECT_EQ(dos::rename_file("NEW.TMP", "OLD.SCR"), error::none);
+    EXPECT_EQ(entries(), std::vector<std::string>{"Old.Scr"});
+    EXPECT_EQ(content_of("Old.Scr"), "fresh");
+
+    EXPECT_EQ(dos::rename_file("old.scr", "MOVED.SCR"), error::none);
+    EXPECT_EQ(entries(), std::vector<std::string>{"MOVED.SCR"});
+
+    fs::create_directory("DIR");
+    struct Case {
+        const char* what;
+        const char* from;
+        const char* to;
+        std::uint8_t code;
+    };
+    const Case cases[] = {
+        {"a missing file", "NONE.TXT", "A.TXT", error::file_not_found},
+        {"from a missing directory", "NODIR/A.TXT", "A.TXT", error::path_not_found},
+        {"into a missing directory", "MOVED.SCR", "NODIR/A.TXT", error::path_not_found},
+        {"over a directory", "MOVED.SCR", "DIR", error::access_denied},
+    };
+    for (const Case& c : cases) EXPECT_EQ(dos::rename_file(c.from, c.to), c.code) << c.what;
+    EXPECT_EQ(content_of("MOVED.SCR"), "fresh");
+    EXPECT_TRUE(fs::is_directory("DIR"));
+}
+
 TEST_F(DosFiles, FailuresGiveDosErrorCodes) {
     make_file("PLAIN.TXT", "x");
     fs::create_directory("DIR");

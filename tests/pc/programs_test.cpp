@@ -173,6 +173,47 @@ TEST_F(ProgramsByName, FilesTheModuleLeftOpenAreClosedWhenItIsReleased) {
     pc::machine().files.close_all();
 }
 
+TEST_F(ProgramsByName, FilesAreClosedAlsoWhenTheModuleEndsByAnException) {
+    fs::copy_file(THROWING_MODULE_PATH, cwd() / "THROWOPEN.EXE");
+    pc::machine().reset();
+    std::uint16_t own = 0;
+    ASSERT_EQ(pc::machine().files.create("OWN.TXT", 0, own), 0);
+    EXPECT_THROW(programs::call_program("THROWOPEN.EXE", areas_.all()), std::runtime_error);
+    EXPECT_TRUE(fs::exists(cwd() / "THROWN.TXT"));
+    EXPECT_EQ(pc::machine().files.open_count(), 1u);
+    EXPECT_TRUE(pc::machine().files.is_open(own)) << "a file the caller had open was closed";
+    pc::machine().files.close_all();
+}
+
+TEST_F(ProgramsByName, NamesAreMatchedAsDosNames) {
+    stub_module::install(cwd(), "ZARKE.EXE");
+    const auto result = programs::call_program("zarke.exe", areas_.all());
+    ASSERT_EQ(result.outcome, Outcome::called) << result.error;
+    const auto calls = log_.calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].entry, "ZARKE");
+
+    int registered_calls = 0;
+    programs::register_program("SORNEKA", [&](unsigned char* const*, int) { return ++registered_calls; });
+    EXPECT_EQ(programs::call_program("sorneka", areas_.all()).outcome, Outcome::called);
+    EXPECT_EQ(programs::call_program("Sorneka.Exe", areas_.all()).outcome, Outcome::called);
+    programs::unregister_program("SORNEKA");
+    EXPECT_EQ(registered_calls, 2);
+}
+
+TEST_F(ProgramsByName, NamesWithADirectoryAreNotFound) {
+    fs::create_directory(cwd() / "sub");
+    stub_module::install(cwd() / "sub", "ZARKE.EXE");
+    stub_module::install(cwd(), "ZARKE.EXE");
+    const std::string absolute = (cwd() / "ZARKE.EXE").string();
+    for (const std::string& name : {std::string("sub/ZARKE.EXE"), std::string("sub\\ZARKE.EXE"),
+                                    std::string("./ZARKE.EXE"), std::string(".\\ZARKE.EXE"), absolute}) {
+        EXPECT_EQ(programs::find_module_file(name), std::nullopt) << name;
+        EXPECT_EQ(programs::call_program(name, areas_.all()).outcome, Outcome::not_found) << name;
+    }
+    EXPECT_TRUE(log_.calls().empty());
+}
+
 TEST_F(ProgramsByName, FailedCallsTellWhy) {
     std::ofstream(cwd() / "ZARKE.EXE") << "not a shared object\n";
     stub_module::install(cwd(), "NOENTRY.EXE");

@@ -216,6 +216,10 @@ std::vector<Case> cases() {
         // The kitty keyboard protocol.
         {"kitty", "disambiguate only: keys as CSI u, no modifier keys", "\033[?1u\033[27u\033[99;5u\033[1;5P",
          {key("Esc"), key("Ctrl-C", CTRL), key("Ctrl-F1", CTRL)}},
+        {"kitty", "all keys as escape codes without event types: modifier keys are not followed",
+         "\033[?9u\033[57442;5u\033[99;5u\033[97u", {key("Ctrl-C", CTRL), key(R"("a")")}},
+        {"kitty", "modifier keys before any answer to the flags query are not followed",
+         "\033[57441;2u\033[97;2;65u\033[97u", {key(R"("A")", LS), key(R"("a")")}},
         {"kitty", "a text key's press with its text; its release gives nothing", kitty("\033[97;;97u\033[97;1:3u"),
          {followed(R"("a")", 0, 0)}},
         {"kitty", "left Shift held, a shifted key, released",
@@ -410,8 +414,12 @@ TEST(InputDecoderReplies, TellWhetherTheTerminalSpeaksTheKittyProtocol) {
     decoder.feed(bytes_of("\033[?62;22c"), out);
     EXPECT_TRUE(decoder.replies().primary_device_attributes);
     EXPECT_FALSE(decoder.replies().kitty_flags);
+    EXPECT_FALSE(decoder.reports_modifier_keys());
+    decoder.feed(bytes_of("\033[?9u"), out);  // all keys as escape codes, no event types
+    EXPECT_FALSE(decoder.reports_modifier_keys());
     decoder.feed(bytes_of("\033[?27u"), out);
     EXPECT_EQ(decoder.replies().kitty_flags, 27u);
+    EXPECT_TRUE(decoder.reports_modifier_keys());
     EXPECT_TRUE(out.empty());
 }
 

@@ -1,7 +1,10 @@
 // A small program for the terminal tests: it shows every CP437 glyph and a
 // few colours, then lists each key it reads as its character and scan code
 // with the shift state, until Ctrl-Q.  Its first argument, if any, names a
-// file that receives its process id.
+// file that receives its process id; the second, if any, a file to which each
+// key is appended as a line of its character and scan code ("00 48"); a third
+// argument "poll" makes it read keys as the painter does, with no-wait reads
+// in a loop, instead of waiting for each.
 
 #include <unistd.h>
 
@@ -45,6 +48,8 @@ void draw_glyphs_and_colours() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const char* key_log = argc > 2 ? argv[2] : nullptr;
+    const bool poll = argc > 3 && std::string(argv[3]) == "poll";
     if (argc > 1) {
         if (FILE* f = std::fopen(argv[1], "w")) {
             std::fprintf(f, "%d\n", static_cast<int>(getpid()));
@@ -60,7 +65,18 @@ int main(int argc, char** argv) {
     for (int count = 1;; ++count) {
         svc::VID_SET_CURSOR_POS(0, 24, 0);
         svc::KeyCodePair key{};
-        svc::KEY_READ_CHAR_W_NE_N132(key);
+        if (poll) {
+            do svc::KEY_READ_CHAR_NW_NE_N132(key);
+            while (key == svc::KeyCodePair{0, 0});
+        } else {
+            svc::KEY_READ_CHAR_W_NE_N132(key);
+        }
+        if (key_log != nullptr) {
+            if (FILE* f = std::fopen(key_log, "a")) {
+                std::fprintf(f, "%s %s\n", hex(key.character).c_str(), hex(key.scan_code).c_str());
+                std::fclose(f);
+            }
+        }
         svc::KeyboardStatusFlags flags{};
         svc::KEY_GET_KEYBOARD_STATUS(flags);
         if (key == svc::KeyCodePair{0x11, 0x10}) break;  // Ctrl-Q
@@ -74,6 +90,9 @@ int main(int argc, char** argv) {
 
     svc::SCR_CLEAR_SCREEN();
     show(0, 0, "PROBE ENDED", 0x0A);
+    // A blank on a bright black background (blinking is off) at the end of
+    // the row is not blank: it stays on the terminal with the row.
+    show(0, 79, " ", 0x80);
     svc::VID_SET_CURSOR_POS(0, 1, 0);
     return 0;
 }

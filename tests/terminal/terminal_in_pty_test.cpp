@@ -1,0 +1,275 @@
+// The terminal front end on a pseudo terminal of the test's own: the key
+// probe runs on it, the test writes the terminal's bytes with its own timing
+// and reads every byte the probe sends.  Keys come back through the probe's
+// key log.  For what needs exact timing or bytes no terminal emulator shows.
+
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "tests/harness/temporary_directory.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+struct Options {
+    bool poll = false;            // the probe reads keys with no-wait reads
+    bool sized = true;            // the pty is `size`; else it was never sized (0 x 0)
+    winsize size{25, 80, 0, 0};
+    bool hang_up_blocked = false;  // SIGHUP blocked, so a hang-up shows only in reads
+};
+
+class ProbeInPty {
+public:
+    explicit ProbeInPty(Options options = {}) {
+        const std::string pid_file = (directory_.path() / "probe.pid").string();
+        const std::string key_log = (directory_.path() / "keys.txt").string();
+        pid_ = ::forkpty(&master_, nullptr, nullptr, options.sized ? &options.size : nullptr);
+        if (pid_ == 0) {
+            if (options.hang_up_blocked) {
+                sigset_t set;
+                sigemptyset(&set);
+                sigaddset(&set, SIGHUP);
+                ::sigprocmask(SIG_BLOCK, &set, nullptr);
+            }
+            ::execl(KEY_PROBE_PATH, KEY_PROBE_PATH, pid_file.c_str(), key_log.c_str(), options.poll ? "poll" : "wait",
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        key_log_ = key_log;
+    }
+    ~ProbeInPty() {
+        if (pid_ > 0 && !status_) {
+            ::kill(pid_, SIGKILL);
+            int status = 0;
+            ::waitpid(pid_, &status, 0);
+        }
+        if (master_ >= 0) ::close(master_);
+    }
+    ProbeInPty(const ProbeInPty&) = delete;
+    ProbeInPty& operator=(const ProbeInPty&) = delete;
+
+    bool started() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
+
+    // Answers the start-up questions as a terminal without the kitty
+    // protocol does, and waits for the probe's screen.
+    bool start() {
+        if (!wait_for_output("\x1b[c")) return false;
+        send("\x1b[?62;22c");
+        return wait_for_output("KEY PROBE");
+    }
+
+    void send(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t n = ::write(master_, bytes.data(), bytes.size());
+            if (n <= 0) return;
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        }
+    }
+
+    // Everything the probe wrote, read as it comes.
+    const std::string& output() const { return output_; }
+    bool wait_for_output(std::string_view text, std::chrono::milliseconds timeout = 5s) {
+        const auto deadline = Clock::now() + timeout;
+        while (output_.find(text) == std::string::npos) {
+            if (Clock::now() >= deadline || !read_output(20ms)) return false;
+        }
+        return true;
+    }
+
+    // The keys the probe read, as "character scan" lines.
+    std::vector<std::string> keys() const {
+        std::ifstream in(key_log_);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+    std::vector<std::string> wait_for_keys(std::size_t count, std::chrono::milliseconds timeout = 5s) {
+        const auto deadline = Clock::now() + timeout;
+        while (keys().size() < count && Clock::now() < deadline) read_output(10ms);
+        return keys();
+    }
+
+    // The probe's wait status once it ended, reading its output meanwhile.
+    std::optional<int> wait_for_exit(std::chrono::milliseconds timeout = 5s) {
+        const auto deadline = Clock::now() + timeout;
+        while (!status_ && Clock::now() < deadline) {
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                status_ = status;
+                break;
+            }
+            if (master_ < 0 || !read_output(10ms)) std::this_thread::sleep_for(10ms);
+        }
+        read_output(0ms);
+        return status_;
+    }
+
+    void resize(unsigned short rows, unsigned short columns) const {
+        const winsize size{rows, columns, 0, 0};
+        ::ioctl(master_, TIOCSWINSZ, &size);
+    }
+
+    // The terminal goes away, as when its window is closed.
+    void hang_up() {
+        ::close(master_);
+        master_ = -1;
+    }
+
+private:
+    // False when the terminal's other side is gone.
+    bool read_output(std::chrono::milliseconds wait) {
+        if (master_ < 0) return false;
+        pollfd p{master_, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(wait.count())) <= 0) return true;
+        char buffer[4096];
+        const ssize_t n = ::read(master_, buffer, sizeof buffer);
+        if (n <= 0) return false;
+        output_.append(buffer, static_cast<std::size_t>(n));
+        return true;
+    }
+
+    harness::TemporaryDirectory directory_{"quorvane-pty"};
+    std::string key_log_;
+    int master_ = -1;
+    pid_t pid_ = -1;
+    std::optional<int> status_;
+    std::string output_;
+};
+
+class EscapeTimeout : public ::testing::TestWithParam<bool> {};
+
+// The rest of a sequence may come a little later (over a network, from a
+// busy terminal); it is still one key while it comes within the escape
+// timeout, whether the program waits for keys or polls for them.  A lone
+// Esc is the Esc key once the timeout is over.
+TEST_P(EscapeTimeout, ASequenceWhoseRestComesLateIsStillOneKey) {
+    ProbeInPty probe({.poll = GetParam()});
+    ASSERT_TRUE(probe.started());
+    ASSERT_TRUE(probe.start()) << probe.output();
+    probe.send("\x1b[");
+    std::this_thread::sleep_for(14ms);  // past one poll (8 ms), well inside the 40 ms
+    probe.send("A");
+    EXPECT_EQ(probe.wait_for_keys(1), std::vector<std::string>{"00 48"});
+    std::this_thread::sleep_for(60ms);
+    EXPECT_EQ(probe.keys().size(), 1u) << "the sequence gave more than one key";
+
+    probe.send("\x1b");
+    EXPECT_EQ(probe.wait_for_keys(2), (std::vector<std::string>{"00 48", "1B 01"}));
+    probe.send("\x11");  // Ctrl-Q
+    EXPECT_TRUE(probe.wait_for_exit());
+}
+
+INSTANTIATE_TEST_SUITE_P(WaitingAndPolling, EscapeTimeout, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Polling" : "Waiting"; });
+
+// Pasted text arrives as text: bracketed paste is asked for at start and
+// given back at exit, where synchronized output ends first.
+TEST(TerminalInPty, BracketedPasteIsAskedForAndGivenBack) {
+    ProbeInPty probe;
+    ASSERT_TRUE(probe.started());
+    ASSERT_TRUE(probe.start()) << probe.output();
+    EXPECT_NE(probe.output().find("\x1b[?2004h"), std::string::npos);
+    probe.send("\x1b[200~a\x1b[A\x1b[201~");  // not Up: the text's control bytes are dropped
+    EXPECT_EQ(probe.wait_for_keys(3), (std::vector<std::string>{"61 1E", "5B 1A", "41 1E"}));
+    probe.send("\x11");
+    ASSERT_TRUE(probe.wait_for_exit());
+    EXPECT_NE(probe.output().find("\x1b[?2026l\x1b[?2004l\x1b[<u"), std::string::npos);
+}
+
+// What the program leaves above the cursor stays in the terminal, up to the
+// last cell that is not blank: with blinking off, a blank with attribute
+// bit 7 set has a bright background and counts.
+TEST(TerminalInPty, TextLeftBehindKeepsABrightBackgroundBlank) {
+    ProbeInPty probe;
+    ASSERT_TRUE(probe.started());
+    ASSERT_TRUE(probe.start()) << probe.output();
+    probe.send("\x11");
+    ASSERT_TRUE(probe.wait_for_exit());
+    const std::string& output = probe.output();
+    const auto left = output.rfind("\x1b[?1049l");
+    ASSERT_NE(left, std::string::npos);
+    const std::string behind = output.substr(left);
+    const auto ended = behind.find("PROBE ENDED");
+    ASSERT_NE(ended, std::string::npos) << testing::PrintToString(behind);
+    EXPECT_EQ(behind.find("PROBE ENDED\x1b[0m\r\n"), std::string::npos) << "the row was cut at its text";
+    // The last cell, on bright black (SGR 100).
+    EXPECT_NE(behind.find("100m \x1b[0m\r\n", ended), std::string::npos) << testing::PrintToString(behind);
+}
+
+// A pty that was never given a size tells 0 x 0: the screen is taken to be
+// 25 x 80, not too small.
+TEST(TerminalInPty, AnUnsizedTerminalCountsAs80By25) {
+    ProbeInPty probe({.sized = false});
+    ASSERT_TRUE(probe.started());
+    ASSERT_TRUE(probe.start()) << probe.output();
+    EXPECT_EQ(probe.output().find("at least 80 x 25"), std::string::npos);
+    probe.send("\x11");
+    EXPECT_TRUE(probe.wait_for_exit());
+}
+
+// A change of size is drawn at once, while the program waits for a key.
+TEST(TerminalInPty, AResizeIsDrawnWithoutAKey) {
+    ProbeInPty probe({.size = {20, 70, 0, 0}});
+    ASSERT_TRUE(probe.started());
+    ASSERT_TRUE(probe.wait_for_output("\x1b[c"));
+    probe.send("\x1b[?62;22c");
+    ASSERT_TRUE(probe.wait_for_output("at least 80 x 25")) << probe.output();
+    const std::size_t before = probe.output().size();
+    probe.resize(25, 80);
+    ASSERT_TRUE(probe.wait_for_output("KEY PROBE", 2s)) << probe.output();
+    EXPECT_GT(probe.output().rfind("KEY PROBE"), before);
+    EXPECT_TRUE(probe.keys().empty());
+    probe.send("\x11");
+    EXPECT_TRUE(probe.wait_for_exit());
+}
+
+// A terminal that goes away ends the program with a failure status, not by
+// a crash (an abort would dump core).
+TEST(TerminalInPty, AHangUpEndsTheProgramWithAFailureStatus) {
+    ProbeInPty probe({.hang_up_blocked = true});
+    ASSERT_TRUE(probe.started());
+    ASSERT_TRUE(probe.start()) << probe.output();
+    probe.hang_up();
+    const auto status = probe.wait_for_exit();
+    ASSERT_TRUE(status) << "the probe went on after its terminal was gone";
+    EXPECT_TRUE(WIFEXITED(*status)) << "ended by signal " << (WIFSIGNALED(*status) ? WTERMSIG(*status) : 0);
+    if (WIFEXITED(*status)) {
+        EXPECT_EQ(WEXITSTATUS(*status), 1);
+    }
+}
+
+// Every signal that ends a process gives the terminal back first, then ends
+// it as the signal does.
+TEST(TerminalInPty, EndingSignalsGiveTheTerminalBack) {
+    for (const int signal_number : {SIGTERM, SIGUSR1, SIGALRM, SIGXCPU, SIGTRAP}) {
+        SCOPED_TRACE(::strsignal(signal_number));
+        ProbeInPty probe;
+        ASSERT_TRUE(probe.started());
+        ASSERT_TRUE(probe.start()) << probe.output();
+        ASSERT_EQ(::kill(probe.pid(), signal_number), 0);
+        const auto status = probe.wait_for_exit();
+        ASSERT_TRUE(status);
+        EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == signal_number);
+        EXPECT_NE(probe.output().find("\x1b[?2026l\x1b[?2004l\x1b[<u"), std::string::npos);
+    }
+}
+
+}  // namespace
