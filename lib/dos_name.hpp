@@ -1,6 +1,6 @@
 #pragma once
 // The one rule by which every file routine reads a name or search
-// specification out of its 70-character area: the name ends at its first NUL
+// pattern out of its 70-character area: the name ends at its first NUL
 // byte, or else at its trailing blanks.
 
 #include <string>
