@@ -37,7 +37,7 @@ std::vector<ScannedField> scan_fields(const GeneratorParameters& parameters);
 // One entry of GENERATED-FIELD-TABLE.
 struct GeneratedFieldEntry {
     std::string data_name;     // as written in the field's data item
-    std::string picture;       // the data item's picture, or, for a field not led by X, Y, 9 or 8, as painted (30 at most)
+    std::string picture;       // as painted for a field not led by X, Y, 9 or 8 of 30 characters at most, else the data item's
     std::string item_picture;  // the data item's picture without its period, e.g. 9(03)V9(02)
     bool picture_as_painted = false;  // picture holds the painted characters
     int row = 0;

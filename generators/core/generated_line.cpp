@@ -11,8 +11,9 @@ void GeneratedLine::blank_text() {
 }
 
 void GeneratedLine::set_sequence(int number) {
-    sequence_ = number % 1000000;
-    const std::string d = digits(sequence_, 6);
+    // The number wraps at 1000000; cobc ignores columns 1-6, so a wrapped
+    // number does no harm.
+    const std::string d = digits(number % 1000000, 6);
     std::copy(d.begin(), d.end(), cells_.begin());
 }
 
@@ -26,12 +27,6 @@ void GeneratedLine::put_area(int column, int width, std::string_view text) {
     std::string area(static_cast<std::size_t>(width), ' ');
     std::copy_n(text.begin(), std::min(text.size(), area.size()), area.begin());
     put(column, area);
-}
-
-int GeneratedLine::last_used_column() const {
-    for (int c = line_columns; c >= 1; --c)
-        if (cells_[static_cast<std::size_t>(c - 1)] != ' ') return c;
-    return 0;
 }
 
 std::string digits(int value, int count) {

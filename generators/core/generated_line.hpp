@@ -19,8 +19,6 @@ inline constexpr int level_01_column = 8;
 inline constexpr int level_01_name_column = 12;
 inline constexpr int level_05_column = 12;
 inline constexpr int level_05_name_column = 16;
-inline constexpr int level_10_column = 16;
-inline constexpr int level_10_name_column = 20;
 inline constexpr int name_area_width = 30;
 
 class GeneratedLine {
@@ -31,7 +29,6 @@ public:
     void blank_text();
     // Columns 1-6: the number as six decimal digits (taken modulo 1000000).
     void set_sequence(int number);
-    int sequence() const { return sequence_; }
 
     // Places text from a column (1-based, 8 or more); what would pass
     // column 80 is cut.
@@ -41,13 +38,9 @@ public:
 
     // The 80 characters of the line.
     std::string_view text() const { return {cells_.data(), cells_.size()}; }
-    char at(int column) const { return cells_[static_cast<std::size_t>(column - 1)]; }
-    // The last column that is not blank, 0 for an all-blank line.
-    int last_used_column() const;
 
 private:
     std::array<char, line_columns> cells_;
-    int sequence_ = 0;
 };
 
 // A number as `digits` decimal digits with leading zeros (modulo 10^digits).

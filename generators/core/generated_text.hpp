@@ -33,7 +33,6 @@ public:
     bool is_open() const { return file_.is_open(); }
     bool failed() const { return file_.failed(); }
     const std::string& name() const { return file_.name(); }
-    int lines_written() const { return lines_; }
 
 private:
     Echo& echo_;

@@ -43,7 +43,7 @@ std::string base_name(std::span<const Byte, screen_name_bytes> screen_name) {
 
 BaseNameCheck check_base_name(std::string_view base) {
     if (base.empty()) return BaseNameCheck::empty;
-    if (!is_word_character(base.front()) || base.front() == '-' || base.front() == '_') return BaseNameCheck::unusable;
+    if (base.front() == '-' || base.front() == '_') return BaseNameCheck::unusable;
     return std::all_of(base.begin(), base.end(), is_word_character) ? BaseNameCheck::usable : BaseNameCheck::unusable;
 }
 

@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "pc/dos_files.hpp"
+
 namespace gen {
 
 namespace {
@@ -21,8 +23,10 @@ bool LineSequentialFile::open(std::string_view name) {
     for (char c : name)
         if (c == '/' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) refused = true;
     if (!refused) {
+        // An existing file whose name differs only in case is the one replaced.
+        const std::string path = pc::dos::resolve_name(name_);
         do {
-            descriptor_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+            descriptor_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         } while (descriptor_ < 0 && errno == EINTR);
     }
     failed_ = descriptor_ < 0;

@@ -1,9 +1,10 @@
 #pragma once
 // LINE-SEQUENTIAL-FILE: a text file of records in the current directory.
-// Opening creates the file or replaces one of the same name; each record is
-// written with its trailing blanks removed and followed by CR LF; nothing
-// follows the last CR LF.  Once a write has failed, or the file is closed,
-// nothing more is written: the file's descriptor is never used again.
+// Opening creates the file or replaces one of the same name, its case
+// ignored as on DOS; each record is written with its trailing blanks removed
+// and followed by CR LF; nothing follows the last CR LF.  Once a write has
+// failed, or the file is closed, nothing more is written: the file's
+// descriptor is never used again.
 
 #include <string>
 #include <string_view>

@@ -17,6 +17,8 @@ constexpr int field_name_entry_bytes = 32;
 constexpr int max_field_names = 62;
 constexpr int picture_column = 51;
 constexpr int table_picture_width = 30;
+// The most digits cobc takes in a numeric item; a sign S is not counted.
+constexpr int max_numeric_digits = 38;
 
 // The names the generated groups and window items take behind BASE-NAME.
 constexpr std::array<std::string_view, 9> group_suffixes = {
@@ -139,7 +141,7 @@ bool is_generated_group_name(std::string_view base, std::string_view name) {
 
 FieldPictures field_pictures(const ScannedField& field) {
     int integer_count = field.integer_count;
-    const int decimal_count = field.decimal_count;
+    int decimal_count = field.decimal_count;
     const char first = field.picture_string.empty() ? ' ' : field.picture_string.front();
     // A sign or currency symbol takes no digit position, unless it is all
     // the field has.
@@ -151,13 +153,19 @@ FieldPictures field_pictures(const ScannedField& field) {
         pictures.item = "X(" + digits(integer_count, 2) + ")";
         pictures.length = integer_count + decimal_count;
     } else {
+        // Digits past the most a numeric item takes are dropped, decimals first.
+        const int excess = std::max(0, integer_count + decimal_count - max_numeric_digits);
+        const int decimals_dropped = std::min(excess, decimal_count);
+        decimal_count -= decimals_dropped;
+        integer_count -= excess - decimals_dropped;
         pictures.item = numeric_picture(first == '+' || first == '-', integer_count, decimal_count);
         pictures.length = integer_count + decimal_count;
     }
-    pictures.length %= 100;
-    const bool table_from_item = first == 'X' || first == 'Y' || first == '9' || first == '8';
+    // A painted picture too long for the table is shown as the data item's.
+    const bool table_from_item = first == 'X' || first == 'Y' || first == '9' || first == '8' ||
+                                 static_cast<int>(field.picture_string.size()) > table_picture_width;
     pictures.table_as_painted = !table_from_item;
-    pictures.table = (table_from_item ? pictures.item : field.picture_string).substr(0, table_picture_width);
+    pictures.table = table_from_item ? pictures.item : field.picture_string;
     return pictures;
 }
 

@@ -108,7 +108,7 @@ void write_field_entry(gen::GeneratedText& ss, GeneratedLine& line, const gen::G
     start_entry(line, entry.row, entry.column);
     write_clause(ss, line, "         PICTURE ", "PICTURE", screen_picture(entry), true);
     line.blank_text();
-    write_clause(ss, line, "           USING ", "USING", trimmed(entry.data_name), false);
+    write_clause(ss, line, "           USING ", "USING", entry.data_name, false);
     write_colours(ss, line, entry.attribute);
 }
 
@@ -128,8 +128,8 @@ std::string screen_picture(const gen::GeneratedFieldEntry& entry) {
             if (c == '8') c = '9';
         if (is_showable_painted_picture(picture)) return picture;
         picture = entry.item_picture;
-        if (!picture.empty() && picture.front() == 'S') picture.erase(0, 1);  // no sign in an edited picture
     }
+    if (!picture.empty() && picture.front() == 'S') picture.erase(0, 1);  // no sign in an edited picture
     for (char& c : picture)
         if (c == 'V') c = '.';
     return picture;

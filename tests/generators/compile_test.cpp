@@ -1,7 +1,8 @@
-// What the modules generate compiles: the fixture form with every option,
-// and a few hundred random forms with random regions, each run headless
-// through each module; every text file is checked line by line and every
-// Working-Storage and Screen Section text is compiled by cobc.
+// What the modules generate compiles: the fixture form with every option, a
+// form of numeric fields of more than 38 digits, and a few hundred random
+// forms with random regions, each run headless through each module; every
+// text file is checked line by line and every Working-Storage and Screen
+// Section text is compiled by cobc.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <random>
 
 #include "cobol_compiler.hpp"
+#include "generators/core/generator_parameters.hpp"
 #include "generators/screen_image/screen_image.hpp"
 #include "generators/screen_section/screen_section.hpp"
 #include "generators/window/window_file.hpp"
@@ -62,11 +64,8 @@ void generate(const Module& module, TestForm& form, const char* key, const std::
     // The screen image file holds the region's cells.
     if (std::string_view(module.name) == "FENTAK" && std::string_view(key) != "F2") {
         const std::string sif = read_file(base + ".SIF");
-        int top = form.region[0], left = form.region[1], bottom = form.region[2], right = form.region[3];
-        if (top > bottom) std::swap(top, bottom);
-        if (left > right) std::swap(left, right);
-        top = std::clamp(top, 1, 25), bottom = std::clamp(bottom, 1, 25);
-        left = std::clamp(left, 1, 80), right = std::clamp(right, 1, 80);
+        const gen::Region region = gen::ordered_region(form.region);
+        const int top = region.top, left = region.left, bottom = region.bottom, right = region.right;
         std::string expected{static_cast<char>(top - 1), static_cast<char>(left - 1), static_cast<char>(right - left + 1),
                              static_cast<char>(bottom - top + 1)};
         for (int row = top; row <= bottom; ++row)
@@ -86,6 +85,27 @@ TEST(GeneratedText, Compiles) {
             TestForm form = fixture_form();
             generate(module, form, key, "fixture", programs);
         }
+    {
+        // Numeric fields of more than 38 digits, with and without a point,
+        // signed, and too long to show as painted.
+        const auto times = [](int count, char c) { return std::string(static_cast<std::size_t>(count), c); };
+        const std::string long_fields[] = {
+            times(40, '9'), times(80, '9'), times(40, 'Z'), times(80, 'Z'),
+            times(20, '9') + "." + times(20, '9'), times(20, 'Z') + "." + times(20, '9'),
+            "9." + times(78, '9'), times(70, 'Z') + "." + times(9, '9'),
+            "+" + times(39, '9'), "-" + times(79, 'Z'),
+            "-" + times(19, '9') + "." + times(20, '9'), "$" + times(39, 'Z'),
+        };
+        TestForm form;
+        int row = 1;
+        for (const std::string& field : long_fields) form.picture(row++, 1, field);
+        form.mark(1, 1, 25, 80);
+        for (const Module& module : modules)
+            for (const char* key : {"F2", "F3", "F4"}) {
+                TestForm copy = form;
+                generate(module, copy, key, "long fields", programs);
+            }
+    }
     std::mt19937 random(20261231);
     constexpr int random_forms = 300;
     const char* keys[] = {"F4", "F4", "F2", "F3"};

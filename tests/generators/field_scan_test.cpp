@@ -32,11 +32,13 @@ std::string describe(const std::vector<gen::ScannedField>& fields) {
 // the fields found ("row/column:integer.decimal:picture-string"), and for
 // each the data item's picture, the table's picture and the length.
 struct ScanCase {
-    const char* painted;  // row 3 from column 1
+    std::string painted;  // row 3 from column 1
     int left, right;      // of the region (rows 3 to 3)
-    const char* fields;
-    const char* pictures;  // "item|table|length" for each field
+    std::string fields;
+    std::string pictures;  // "item|table|length" for each field
 };
+
+std::string times(int count, char c) { return std::string(static_cast<std::size_t>(count), c); }
 
 std::string describe_pictures(const std::vector<gen::ScannedField>& fields) {
     std::string out;
@@ -89,7 +91,27 @@ INSTANTIATE_TEST_SUITE_P(
                  "S9(01)|+|1 9(01)|$|1 S9(01)|-|1 9(01)|B|1 9(01)|Z|1"},
         // A point outside every field turns no later field decimal.
         ScanCase{". 99", 1, 80, "3/3:2.0:99", "9(02)|9(02)|2"},
-        ScanCase{"99. 99", 1, 80, "3/1:2.0:99. 3/5:2.0:99", "9(02)|9(02)|2 9(02)|9(02)|2"}));
+        ScanCase{"99. 99", 1, 80, "3/1:2.0:99. 3/5:2.0:99", "9(02)|9(02)|2 9(02)|9(02)|2"},
+        // A numeric item takes 38 digits at most, dropped from the decimals
+        // first; a sign is not counted.  A painted picture of more than 30
+        // characters is shown as the item's.
+        ScanCase{times(40, '9'), 1, 80, "3/1:40.0:" + times(40, '9'), "9(38)|9(38)|38"},
+        ScanCase{times(80, '9'), 1, 80, "3/1:80.0:" + times(80, '9'), "9(38)|9(38)|38"},
+        ScanCase{times(40, 'Z'), 1, 80, "3/1:40.0:" + times(40, 'Z'), "9(38)|9(38)|38"},
+        ScanCase{times(80, 'Z'), 1, 80, "3/1:80.0:" + times(80, 'Z'), "9(38)|9(38)|38"},
+        ScanCase{times(20, '9') + "." + times(20, '9'), 1, 80, "3/1:20.20:" + times(20, '9') + "." + times(20, '9'),
+                 "9(20)V9(18)|9(20)V9(18)|38"},
+        ScanCase{times(20, 'Z') + "." + times(20, '9'), 1, 80, "3/1:20.20:" + times(20, 'Z') + "." + times(20, '9'),
+                 "9(20)V9(18)|9(20)V9(18)|38"},
+        ScanCase{"9." + times(78, '9'), 1, 80, "3/1:1.78:9." + times(78, '9'), "9(01)V9(37)|9(01)V9(37)|38"},
+        ScanCase{times(70, 'Z') + "." + times(9, '9'), 1, 80, "3/1:70.9:" + times(70, 'Z') + "." + times(9, '9'),
+                 "9(38)|9(38)|38"},
+        ScanCase{"+" + times(39, '9'), 1, 80, "3/1:40.0:+" + times(39, '9'), "S9(38)|S9(38)|38"},
+        ScanCase{"+" + times(79, 'Z'), 1, 80, "3/1:80.0:+" + times(79, 'Z'), "S9(38)|S9(38)|38"},
+        ScanCase{"-" + times(19, '9') + "." + times(20, '9'), 1, 80,
+                 "3/1:20.20:-" + times(19, '9') + "." + times(20, '9'), "S9(19)V9(19)|S9(19)V9(19)|38"},
+        // Thirty painted characters are still shown as painted.
+        ScanCase{times(30, 'Z'), 1, 80, "3/1:30.0:" + times(30, 'Z'), "9(30)|" + times(30, 'Z') + "|30"}));
 
 TEST(FieldScanRows, EveryRowStartsAfresh) {
     TestForm form;
@@ -109,13 +131,14 @@ TEST(FieldScanRows, TheTableHoldsEveryFieldOfAFullForm) {
     EXPECT_EQ(fields.back().column, 80);
 }
 
-TEST(FieldPicture, TheTableKeepsThirtyCharactersOfAPaintedPicture) {
+TEST(FieldPicture, APaintedPictureTooLongForTheTableIsShownAsTheItems) {
     TestForm form;
     form.picture(1, 1, std::string(40, 'Z')).mark(1, 1, 1, 80);
     const auto pictures = gen::field_pictures(gen::scan_fields(parameters_of(form)).at(0));
-    EXPECT_EQ(pictures.item, "9(40)");
-    EXPECT_EQ(pictures.table, std::string(30, 'Z'));
-    EXPECT_EQ(pictures.length, 40);
+    EXPECT_EQ(pictures.item, "9(38)");
+    EXPECT_EQ(pictures.table, "9(38)");
+    EXPECT_FALSE(pictures.table_as_painted);
+    EXPECT_EQ(pictures.length, 38);
 }
 
 struct RegionCase {

@@ -35,6 +35,16 @@ TEST_F(LineSequential, RecordsLoseTheirTrailingBlanksAndEndWithCrLf) {
     EXPECT_EQ(read_file("OUT.TXT"), "AB  C\r\n\r\n\r\n  D\r\n");
 }
 
+TEST_F(LineSequential, ReplacesAFileWhoseNameDiffersOnlyInCase) {
+    std::ofstream("OUT.WSS", std::ios::binary) << std::string(100, 'x');
+    gen::LineSequentialFile file;
+    ASSERT_TRUE(file.open("out.wss"));
+    EXPECT_TRUE(file.write("NEW"));
+    EXPECT_TRUE(file.close());
+    EXPECT_FALSE(std::filesystem::exists("out.wss"));
+    EXPECT_EQ(read_file("OUT.WSS"), "NEW\r\n");
+}
+
 TEST_F(LineSequential, RefusesNamesItCannotTakeAsOneFileHere) {
     std::filesystem::create_directory("SUB");
     for (const char* name : {"", "SUB/X.WSS", "A\x01.WSS", "SUB"}) {

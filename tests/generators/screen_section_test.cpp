@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "generators/core/working_storage.hpp"
 #include "generators/screen_section/screen_section.hpp"
 #include "tests/harness/temporary_directory.hpp"
@@ -12,6 +15,8 @@ namespace generators_test {
 namespace {
 
 const Entry zarke = screen_section::generator_entry;
+
+std::string times(int count, char c) { return std::string(static_cast<std::size_t>(count), c); }
 
 class ScreenSection : public ::testing::Test {
 protected:
@@ -111,6 +116,32 @@ TEST_F(ScreenSection, FieldEntriesFollowTheLiterals) {
                       }));
 }
 
+TEST_F(ScreenSection, APictureTooLongToShowAsPaintedIsTheDataItems) {
+    TestForm form("S");
+    form.picture(5, 1, times(40, 'Z')).mark(5, 1, 5, 40);
+    const auto s = section(form, "F4");
+    const std::vector<std::string> field(s.end() - 4, s.end() - 2);
+    EXPECT_EQ(field, (std::vector<std::string>{
+                         "    05  LINE 05 COLUMN 01         PICTURE 9(38)",
+                         "                                    USING S-SD-01",
+                     }));
+    const auto wss = records(read_generated_text("S.WSS"));
+    ASSERT_FALSE(wss.empty());
+    EXPECT_EQ(wss.back().substr(7), "    05  S-SD-01" + std::string(24, ' ') + "PIC 9(38).");
+}
+
+TEST_F(ScreenSection, ALowerCaseNameReplacesTheFilesWhoseNamesDifferOnlyInCase) {
+    std::ofstream("DEMO.WSS", std::ios::binary) << "old";
+    std::ofstream("DEMO.SS", std::ios::binary) << "old";
+    TestForm form("demo");
+    form.picture(3, 1, "999").mark(3, 1, 3, 10);
+    run_module(zarke, form, "F4");
+    EXPECT_FALSE(std::filesystem::exists("demo.WSS"));
+    EXPECT_FALSE(std::filesystem::exists("demo.SS"));
+    EXPECT_NE(read_generated_text("DEMO.WSS").find("PIC 9(03)."), std::string::npos);
+    EXPECT_NE(read_generated_text("DEMO.SS").find("USING demo-SD-01"), std::string::npos);
+}
+
 TEST_F(ScreenSection, AClauseThatWouldPassColumn72StandsOnItsOwnLine) {
     TestForm form("S");
     form.picture(5, 1, std::string(30, 'Z')).name_field(5, 1, "A-NAME-OF-EXACTLY-THIRTY-CHARS").mark(5, 1, 5, 30);
@@ -124,8 +155,8 @@ TEST_F(ScreenSection, AClauseThatWouldPassColumn72StandsOnItsOwnLine) {
 }
 
 struct ScreenPictureCase {
-    const char* painted;
-    const char* shown;
+    std::string painted;
+    std::string shown;
 };
 
 TEST(ScreenPicture, ShowsThePaintedPictureWhereCobolCan) {
@@ -135,6 +166,18 @@ TEST(ScreenPicture, ShowsThePaintedPictureWhereCobolCan) {
         {"ZZ.ZZ", "ZZ.ZZ"},      {"+ZZ9", "+ZZ9"},         {"+", "9(01)"},         {"$", "9(01)"},
         {"B99", "9(03)"},        {"ZZX", "9(03)"},         {"+-9", "9(02)"},       {".XX", ".9(02)"},
         {"Z.9Z", "9(01).9(02)"}, {"+.99", ".9(02)"},       {"8889", "9(03)"},
+        // 38 digits at most; a painted picture of more than 30 characters
+        // is shown as the data item's.
+        {times(40, '9'), "9(38)"},
+        {times(80, '9'), "9(38)"},
+        {times(40, 'Z'), "9(38)"},
+        {times(80, 'Z'), "9(38)"},
+        {times(20, '9') + "." + times(20, '9'), "9(20).9(18)"},
+        {times(20, 'Z') + "." + times(20, '9'), "9(20).9(18)"},
+        {"9." + times(78, '9'), "9(01).9(37)"},
+        {"+" + times(39, '9'), "9(38)"},
+        {"-" + times(19, '9') + "." + times(20, '9'), "9(19).9(19)"},
+        {times(30, 'Z'), times(30, 'Z')},
     };
     for (const auto& c : cases) {
         TestForm form;
