@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "text_helpers.hpp"
+
 namespace gen {
 
 namespace {
@@ -180,9 +182,7 @@ bool is_word_character(char c) {
 }
 
 bool is_reserved_word(std::string_view word) {
-    std::string upper(word);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    const std::string upper = ascii_upper(word);
     return std::binary_search(reserved_words.begin(), reserved_words.end(), std::string_view(upper));
 }
 

@@ -29,6 +29,15 @@ void GeneratedLine::put_area(int column, int width, std::string_view text) {
     put(column, area);
 }
 
+void put_value_item(GeneratedLine& line, std::string_view name, int value) {
+    line.blank_text();
+    line.put(level_05_column, "05");
+    line.put_area(level_05_name_column, name_area_width, name);
+    line.put(level_05_clause_column, "PIC 9(02) VALUE ");
+    line.put(value_item_digits_column, digits(value, 2));
+    line.put(value_item_stop_column, ".");
+}
+
 std::string digits(int value, int count) {
     std::string d(static_cast<std::size_t>(count), '0');
     unsigned v = static_cast<unsigned>(value < 0 ? -value : value);

@@ -20,6 +20,13 @@ inline constexpr int level_01_name_column = 12;
 inline constexpr int level_05_column = 12;
 inline constexpr int level_05_name_column = 16;
 inline constexpr int name_area_width = 30;
+// Where a clause stands behind the name area of a level 01 or 05 item.
+inline constexpr int level_01_clause_column = level_01_name_column + name_area_width;  // 42
+inline constexpr int level_05_clause_column = level_05_name_column + name_area_width;  // 46
+// A two-digit value item: "PIC 9(02) VALUE " at the clause column, then the
+// digits and the full stop.
+inline constexpr int value_item_digits_column = 62;
+inline constexpr int value_item_stop_column = 64;
 
 class GeneratedLine {
 public:
@@ -42,6 +49,9 @@ public:
 private:
     std::array<char, line_columns> cells_;
 };
+
+// Fills the line with the level 05 item NAME PIC 9(02) VALUE nn.
+void put_value_item(GeneratedLine& line, std::string_view name, int value);
 
 // A number as `digits` decimal digits with leading zeros (modulo 10^digits).
 std::string digits(int value, int digits);

@@ -7,6 +7,7 @@
 
 #include "cobol_words.hpp"
 #include "generated_line.hpp"
+#include "text_helpers.hpp"
 
 namespace gen {
 
@@ -15,7 +16,7 @@ namespace {
 constexpr int field_names_header = 16;
 constexpr int field_name_entry_bytes = 32;
 constexpr int max_field_names = 62;
-constexpr int picture_column = 51;
+constexpr int picture_column = level_05_clause_column + 5;  // behind " PIC "
 constexpr int table_picture_width = 30;
 // The most digits cobc takes in a numeric item; a sign S is not counted.
 constexpr int max_numeric_digits = 38;
@@ -25,18 +26,6 @@ constexpr std::array<std::string_view, 9> group_suffixes = {
     "-SCREEN-DATA", "-SCREEN-MAP", "-SCREEN", "-WINDOW-LOCATIONS", "-WINDOW-LINE",
     "-WINDOW-COL", "-WINDOW-LEN", "-WINDOW-DEPTH", "-WINDOW-DATA",
 };
-
-std::string upper(std::string_view text) {
-    std::string u(text);
-    for (char& c : u)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return u;
-}
-
-std::string trimmed(std::string_view text) {
-    const auto end = text.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
 
 // The numeric picture of a field: S when signed, the integer digits, then V
 // and the decimal digits.  A count of zero is left out with its symbol.
@@ -71,14 +60,15 @@ std::vector<NameEntry> field_name_entries(const GeneratorParameters& p) {
 class FieldNamer {
 public:
     FieldNamer(const GeneratorParameters& p, std::string base) : entries_(field_name_entries(p)), base_(std::move(base)) {
-        for (const auto& e : entries_) reserved_.insert(upper(e.name));
+        for (const auto& e : entries_) reserved_.insert(ascii_upper(e.name));
     }
 
     std::string name_for(const ScannedField& field) {
         for (const auto& e : entries_) {
             if (e.row != field.row || e.column != field.column) continue;
-            if (is_usable_data_name(e.name) && !is_generated_group_name(base_, e.name) && !used_.contains(upper(e.name))) {
-                used_.insert(upper(e.name));
+            const std::string key = ascii_upper(e.name);
+            if (is_usable_data_name(e.name) && !is_generated_group_name(base_, e.name) && !used_.contains(key)) {
+                used_.insert(key);
                 return e.name;
             }
             break;  // only the first entry of the cell counts
@@ -86,7 +76,7 @@ public:
         for (;;) {
             const std::string name = base_ + "-SD-" + (number_ < 100 ? digits(number_, 2) : std::to_string(number_));
             ++number_;
-            const std::string key = upper(name);
+            const std::string key = ascii_upper(name);
             if (used_.contains(key) || reserved_.contains(key)) continue;
             used_.insert(key);
             return name;
@@ -105,7 +95,7 @@ void write_field_item(GeneratorRun& run, GeneratedLine& line, const GeneratedFie
     line.blank_text();
     line.put(level_05_column, "05");
     line.put_area(level_05_name_column, name_area_width, entry.data_name);
-    line.put(46, " PIC ");
+    line.put(level_05_clause_column, " PIC ");
     line.put(picture_column, entry.item_picture + ".");
     run.wss.write(line);
 }
@@ -114,17 +104,12 @@ void write_screen_map(GeneratorRun& run, GeneratedLine& line) {
     line.blank_text();
     line.put(level_01_column, "01");
     line.put_area(level_01_name_column, name_area_width, run.base + "-SCREEN-MAP");
-    line.put(42, " COMP.");
+    line.put(level_01_clause_column, " COMP.");
     run.wss.write(line);
     const int shift = run.build.screen_map == ScreenMap::zero_based ? 1 : 0;
     for (const auto& entry : run.fields) {
         for (int value : {entry.row - shift, entry.column - shift, entry.length}) {
-            line.blank_text();
-            line.put(level_05_column, "05");
-            line.put_area(level_05_name_column, name_area_width, "FILLER");
-            line.put(46, "PIC 9(02) VALUE ");
-            line.put(62, digits(value, 2));
-            line.put(64, ".");
+            put_value_item(line, "FILLER", value);
             run.wss.write(line);
         }
     }
@@ -133,8 +118,8 @@ void write_screen_map(GeneratorRun& run, GeneratedLine& line) {
 }  // namespace
 
 bool is_generated_group_name(std::string_view base, std::string_view name) {
-    const std::string n = upper(name);
-    const std::string b = upper(base);
+    const std::string n = ascii_upper(name);
+    const std::string b = ascii_upper(base);
     return std::any_of(group_suffixes.begin(), group_suffixes.end(),
                        [&](std::string_view suffix) { return n == b + std::string(suffix); });
 }

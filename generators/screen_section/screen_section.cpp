@@ -6,6 +6,7 @@
 #include "generators/core/generated_line.hpp"
 #include "generators/core/generated_text.hpp"
 #include "generators/core/generator_main.hpp"
+#include "generators/core/text_helpers.hpp"
 #include "lib/conversions.hpp"
 
 namespace screen_section {
@@ -28,17 +29,21 @@ constexpr int max_run_length = 51;
 constexpr int literal_column = 16;
 constexpr int clause_column = 33;
 constexpr int value_column = 50;
+// The opening of every entry: 05 LINE rr COLUMN cc.
+constexpr int line_keyword_column = gen::level_05_name_column;
+constexpr int row_digits_column = 21;
+constexpr int column_keyword_column = 23;
+constexpr int column_digits_column = 31;
+// The colour lines: HIGHLIGHT or BLINK, the colour keyword, its number.
+constexpr int emphasis_column = 28;
+constexpr int colour_keyword_column = 40;
+constexpr int colour_number_column = 60;
+constexpr int colour_stop_column = colour_number_column + 2;
 // A clause that would pass column 72 stands on a line of its own from here.
 constexpr int moved_clause_column = 20;
 constexpr int widest_literal = gen::last_program_column - literal_column + 1;
 
 bool is_control(Byte c) { return c < 0x20; }
-
-std::string hex_digits(Byte b) {
-    svc::HexCharacterField field{b, 0, 0};
-    svc::OTH_HEX_CHARACTER(field);
-    return {static_cast<char>(field[1]), static_cast<char>(field[2])};
-}
 
 // The colour lines of an entry, from its attribute.
 void write_colours(gen::GeneratedText& ss, GeneratedLine& line, Byte attribute) {
@@ -48,34 +53,34 @@ void write_colours(gen::GeneratedText& ss, GeneratedLine& line, Byte attribute) 
     const int background_number = attribute >> 4;
 
     line.blank_text();
-    if (foreground_number > 7) line.put(28, "HIGHLIGHT   ");
-    line.put(40, "FOREGROUND-COLOR");
-    line.put(60, digits(foreground_number > 7 ? foreground_number - 8 : foreground_number, 2));
+    if (foreground_number > 7) line.put(emphasis_column, "HIGHLIGHT   ");
+    line.put(colour_keyword_column, "FOREGROUND-COLOR");
+    line.put(colour_number_column, digits(foreground_number > 7 ? foreground_number - 8 : foreground_number, 2));
     ss.write(line);
 
     line.blank_text();
-    if (background_number > 7) line.put(28, "BLINK       ");
-    line.put(40, "BACKGROUND-COLOR");
-    line.put(60, digits(background_number > 7 ? background_number - 8 : background_number, 2));
-    line.put(62, ".");
+    if (background_number > 7) line.put(emphasis_column, "BLINK       ");
+    line.put(colour_keyword_column, "BACKGROUND-COLOR");
+    line.put(colour_number_column, digits(background_number > 7 ? background_number - 8 : background_number, 2));
+    line.put(colour_stop_column, ".");
     ss.write(line);
 }
 
 void start_entry(GeneratedLine& line, int row, int column) {
     line.blank_text();
     line.put(gen::level_05_column, "05");
-    line.put(16, "LINE ");
-    line.put(21, digits(row, 2));
-    line.put(23, " COLUMN ");
-    line.put(31, digits(column, 2));
+    line.put(line_keyword_column, "LINE ");
+    line.put(row_digits_column, digits(row, 2));
+    line.put(column_keyword_column, " COLUMN ");
+    line.put(column_digits_column, digits(column, 2));
 }
 
 void write_literal_entry(gen::GeneratedText& ss, GeneratedLine& line, int row, int column, const Literal& literal,
                          Byte attribute) {
     start_entry(line, row, column);
     line.put(clause_column, "       PICTURE X(");
-    line.put(50, digits(literal.length, 2));
-    line.put(52, ") FROM");
+    line.put(value_column, digits(literal.length, 2));
+    line.put(value_column + 2, ") FROM");
     ss.write(line);
     line.blank_text();
     line.put(literal_column, literal.text);
@@ -99,11 +104,6 @@ void write_clause(gen::GeneratedText& ss, GeneratedLine& line, std::string_view 
     ss.write(line);
 }
 
-std::string trimmed(std::string_view text) {
-    const auto end = text.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
-
 void write_field_entry(gen::GeneratedText& ss, GeneratedLine& line, const gen::GeneratedFieldEntry& entry) {
     start_entry(line, entry.row, entry.column);
     write_clause(ss, line, "         PICTURE ", "PICTURE", screen_picture(entry), true);
@@ -114,7 +114,8 @@ void write_field_entry(gen::GeneratedText& ss, GeneratedLine& line, const gen::G
 
 // The painted pictures a field entry shows as they are.
 bool is_showable_painted_picture(const std::string& picture) {
-    static const std::regex showable(
+    // Built on each call, so the module keeps nothing between calls.
+    const std::regex showable(
         R"(Z+9*(\.9+)?|Z+\.Z+|[-+$]9+(\.9+)?|(\$\$+|\+\++|--+)9*(\.9+)?|[-+$]Z+9*(\.9+)?|\.9+)");
     return std::regex_match(picture, showable);
 }
@@ -122,7 +123,7 @@ bool is_showable_painted_picture(const std::string& picture) {
 }  // namespace
 
 std::string screen_picture(const gen::GeneratedFieldEntry& entry) {
-    std::string picture = trimmed(entry.picture);
+    std::string picture = gen::trimmed(entry.picture);
     if (entry.picture_as_painted) {
         for (char& c : picture)
             if (c == '8') c = '9';
@@ -146,7 +147,8 @@ std::vector<Literal> run_literals(std::string_view run) {
             std::string hex;
             while (i < run.size() && is_control(static_cast<Byte>(run[i])) &&
                    3 + static_cast<int>(hex.size()) + 2 <= widest_literal) {
-                hex += hex_digits(static_cast<Byte>(run[i]));
+                const auto pair = gen::hex_pair(static_cast<Byte>(run[i]));
+                hex.append(pair.begin(), pair.end());
                 ++i;
             }
             literal.text = "X\"" + hex + "\"";

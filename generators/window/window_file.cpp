@@ -5,7 +5,7 @@
 
 #include "generators/core/generated_line.hpp"
 #include "generators/core/generator_main.hpp"
-#include "lib/conversions.hpp"
+#include "generators/core/text_helpers.hpp"
 
 namespace window_file {
 
@@ -30,7 +30,7 @@ void write_window_locations(gen::GeneratorRun& run, GeneratedLine& line) {
     line.blank_text();
     line.put(gen::level_01_column, "01");
     line.put_area(gen::level_01_name_column, gen::name_area_width, run.base + "-WINDOW-LOCATIONS");
-    line.put(42, " COMP.");
+    line.put(gen::level_01_clause_column, " COMP.");
     run.wss.write(line);
     const std::pair<const char*, int> items[] = {
         {"-WINDOW-LINE", region.top - 1},
@@ -39,21 +39,15 @@ void write_window_locations(gen::GeneratorRun& run, GeneratedLine& line) {
         {"-WINDOW-DEPTH", region.height()},
     };
     for (const auto& [suffix, value] : items) {
-        line.blank_text();
-        line.put(gen::level_05_column, "05");
-        line.put_area(gen::level_05_name_column, gen::name_area_width, run.base + suffix);
-        line.put(46, "PIC 9(02) VALUE ");
-        line.put(62, gen::digits(value, 2));
-        line.put(64, ".");
+        gen::put_value_item(line, run.base + suffix, value);
         run.wss.write(line);
     }
 }
 
 void put_hex(std::string& hex_digits, int pair_index, Byte value) {
-    svc::HexCharacterField hex_cell{value, 0, 0};
-    svc::OTH_HEX_CHARACTER(hex_cell);
-    hex_digits[static_cast<std::size_t>(pair_index - 1) * 2] = static_cast<char>(hex_cell[1]);
-    hex_digits[static_cast<std::size_t>(pair_index - 1) * 2 + 1] = static_cast<char>(hex_cell[2]);
+    const auto pair = gen::hex_pair(value);
+    hex_digits[static_cast<std::size_t>(pair_index - 1) * 2] = pair[0];
+    hex_digits[static_cast<std::size_t>(pair_index - 1) * 2 + 1] = pair[1];
 }
 
 void write_window_data(gen::GeneratorRun& run, GeneratedLine& line) {
@@ -72,7 +66,7 @@ void write_window_data(gen::GeneratorRun& run, GeneratedLine& line) {
         line.blank_text();
         line.put(gen::level_05_column, "05");
         line.put(gen::level_05_name_column, "FILLER");
-        line.put(46, "PIC X(20) VALUE ");
+        line.put(gen::level_05_clause_column, "PIC X(20) VALUE ");
         run.wss.write(line);
         do {
             put_hex(hex_digits, digit_pair_index++, p.text(window_row, window_column));
@@ -83,7 +77,7 @@ void write_window_data(gen::GeneratorRun& run, GeneratedLine& line) {
             }
         } while (window_row <= region.bottom && digit_pair_index < digit_pairs_per_item);
         line.blank_text();
-        line.put(16, "X'" + hex_digits + "'.");
+        line.put(gen::level_05_name_column, "X'" + hex_digits + "'.");
         run.wss.write(line);
     }
 }
