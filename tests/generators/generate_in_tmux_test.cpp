@@ -28,9 +28,7 @@ TEST(GenerateInTmux, ScreenSectionOfAFormWithTwoFields) {
         harness::TmuxSession session("PATH=" + harness::shell_quote(MODULE_DIR) + ":$PATH " +
                                          harness::shell_quote(QUORVANE_PATH) + "; echo EXITED; sleep 60",
                                      directory.string());
-        ASSERT_TRUE(session.wait_for("Press any key to begin", 60s)) << session.screen();
-        session.keys("Enter");
-        ASSERT_TRUE(session.wait_for("Screen:NEW", 5s)) << session.screen();
+        ASSERT_TRUE(harness::pass_painter_title(session, 60s)) << session.screen();
         session.keys("-l 'Name:              Age:'");
         ASSERT_TRUE(session.wait_for("Age:", 5s)) << session.screen();
         // Data mode: a field of eight X after "Name:", one of 999 after "Age:".

@@ -54,4 +54,10 @@ bool TmuxSession::wait_for(const std::string& text, std::chrono::milliseconds ti
     return false;
 }
 
+bool pass_painter_title(const TmuxSession& session, std::chrono::milliseconds title_timeout) {
+    if (!session.wait_for("Press any key to begin", title_timeout)) return false;
+    session.keys("Enter");
+    return session.wait_for("Screen:NEW", std::chrono::seconds(5));
+}
+
 }  // namespace harness

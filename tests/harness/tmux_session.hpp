@@ -32,4 +32,9 @@ private:
     std::string socket_;
 };
 
+// The painter's first steps in a session: its title window, any key, and the
+// empty form with the status line.  False when either does not show in time
+// (the first may take as long as the run command needs to build).
+bool pass_painter_title(const TmuxSession& session, std::chrono::milliseconds title_timeout);
+
 }  // namespace harness

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/painter/cursor_placement.hpp"
 #include "painter/cursor_movement.hpp"
 #include "painter/form_display.hpp"
 #include "painter/typing.hpp"
@@ -269,8 +270,7 @@ TEST_P(CursorInvariant, HoldsAfterEveryProcedure) {
         procedures[which](state);
 
         SCOPED_TRACE("step " + std::to_string(step) + ", procedure " + std::to_string(which));
-        ASSERT_EQ(state.row_digits, state.cursor_row + 1 + state.view_top);
-        ASSERT_EQ(state.column_digits, state.cursor_column + 1);
+        ASSERT_TRUE(painter_tests::cursor_in_step(state));
         ASSERT_GE(state.row_digits, 1);
         ASSERT_LE(state.row_digits, 25);
         ASSERT_LE(state.cursor_column, 79);

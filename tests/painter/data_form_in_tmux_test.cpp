@@ -34,9 +34,7 @@ void wait_for(const harness::TmuxSession& session, const std::string& text) {
 }
 
 void start(const harness::TmuxSession& session) {
-    wait_for(session, "Press any key to begin");
-    session.keys("Enter");
-    wait_for(session, "Screen:NEW");
+    ASSERT_TRUE(harness::pass_painter_title(session, 5s)) << session.screen();
 }
 
 // An Esc is read as one only when nothing follows it at once: wait for what

@@ -255,8 +255,7 @@ TEST_F(DataLoop, KeysReachTheirHandlers) {
         play(session);
         EXPECT_TRUE(c.effect(state, session));
         EXPECT_EQ(state.modified_flag, c.modifies ? 'Y' : 'N');
-        EXPECT_EQ(state.row_digits, state.cursor_row + 1 + state.view_top);
-        EXPECT_EQ(state.column_digits, state.cursor_column + 1);
+        EXPECT_TRUE(painter_tests::cursor_in_step(state));
     }
 }
 

@@ -21,9 +21,7 @@ TEST(HelpInTmux, F1ShowsTheShippedPagesAndEscGivesTheFormBack) {
                                 harness::shell_quote(QUORVANE_PATH) + "; echo EXITED; sleep 60";
     harness::TmuxSession session(command, directory.path().string());
 
-    ASSERT_TRUE(session.wait_for("Press any key to begin", 30s)) << session.screen();
-    session.keys("Enter");
-    ASSERT_TRUE(session.wait_for("Screen:NEW", 5s)) << session.screen();
+    ASSERT_TRUE(harness::pass_painter_title(session, 30s)) << session.screen();
 
     session.keys("F1");
     ASSERT_TRUE(session.wait_for("Help : Text Mode: Moving the Cursor and Typing", 5s)) << session.screen();

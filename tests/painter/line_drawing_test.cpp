@@ -86,8 +86,7 @@ protected:
     void expect_cursor(int row, int column) const {
         EXPECT_EQ(state.row_digits, row);
         EXPECT_EQ(state.column_digits, column);
-        EXPECT_EQ(state.row_digits, state.cursor_row + 1 + state.view_top);
-        EXPECT_EQ(state.column_digits, state.cursor_column + 1);
+        EXPECT_TRUE(painter_tests::cursor_in_step(state));
         EXPECT_EQ(session->cursor().row, state.cursor_row);
         EXPECT_EQ(session->cursor().column, state.cursor_column);
     }

@@ -27,9 +27,7 @@ std::string first_row_with_colours(const harness::TmuxSession& session) {
 
 void pass_the_title(const harness::TmuxSession& session) {
     // The first start may build the program.
-    ASSERT_TRUE(session.wait_for("Press any key to begin", 300s)) << session.screen();
-    session.keys("Enter");
-    ASSERT_TRUE(session.wait_for("Screen:NEW", 5s)) << session.screen();
+    ASSERT_TRUE(harness::pass_painter_title(session, 300s)) << session.screen();
 }
 
 TEST(PainterInTmux, APaintedFormComesBackAfterARestart) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "tests/painter/cursor_placement.hpp"
 #include "painter/attributes.hpp"
 #include "painter/field_input.hpp"
 #include "painter/text_loop.hpp"
@@ -92,9 +93,7 @@ TEST(TextLoopTest, KeysReachTheirHandlers) {
         run_loop(state);
         EXPECT_TRUE(c.effect(state, session));
         EXPECT_EQ(state.modified_flag, c.modifies ? 'Y' : 'N');
-        // The invariant of the cursor holds after every key.
-        EXPECT_EQ(state.row_digits, state.cursor_row + 1 + state.view_top);
-        EXPECT_EQ(state.column_digits, state.cursor_column + 1);
+        EXPECT_TRUE(painter_tests::cursor_in_step(state)) << "after every key";
     }
 }
 
