@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
 # Builds the tool set and starts the painter in this terminal, in the
-# directory this command was started from.  The help viewer finds its
-# library, SORNEKA.SIL, beside the programs through COBDIR, unless COBDIR is
-# set already.
+# directory this command was started from.  The painter finds its generator
+# modules through PATH, which gets build/bin in front, and the help viewer
+# finds its library, SORNEKA.SIL, beside them through COBDIR, unless COBDIR
+# is set already.
 set -euo pipefail
 here=$(pwd)
 repo=$(cd "$(dirname "$0")/.." && pwd)
 
 "$repo/scripts/install-dependencies.sh"
-cmake -S "$repo" -B "$repo/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$repo/build" --target tool_set
+mkdir -p "$repo/build"
+# One build at a time: painters started together share the build folder.
+(
+  flock 9
+  [ -f "$repo/build/build.ninja" ] ||
+    cmake -S "$repo" -B "$repo/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$repo/build" --target tool_set
+) 9>"$repo/build/.run.lock"
 
 cd "$here"
+export PATH="$repo/build/bin:$PATH"
 export COBDIR="${COBDIR-$repo/build/bin}"
 exec "$repo/build/bin/quorvane"

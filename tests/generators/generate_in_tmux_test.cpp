@@ -24,11 +24,10 @@ TEST(GenerateInTmux, ScreenSectionOfAFormWithTwoFields) {
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     const fs::path directory = pattern;
     {
-        // The painter finds its modules through PATH.
-        harness::TmuxSession session("PATH=" + harness::shell_quote(MODULE_DIR) + ":$PATH " +
-                                         harness::shell_quote(QUORVANE_PATH) + "; echo EXITED; sleep 60",
-                                     directory.string());
-        ASSERT_TRUE(harness::pass_painter_title(session, 60s)) << session.screen();
+        // Started as a user starts it: the run command alone gives the
+        // painter its modules.
+        harness::TmuxSession session(harness::run_command() + "; echo EXITED; sleep 60", directory.string());
+        ASSERT_TRUE(harness::pass_painter_title(session, 300s)) << session.screen();
         session.keys("-l 'Name:              Age:'");
         ASSERT_TRUE(session.wait_for("Age:", 5s)) << session.screen();
         // Data mode: a field of eight X after "Name:", one of 999 after "Age:".

@@ -14,6 +14,8 @@ std::string shell_quote(const std::string& text) {
     return quoted + "'";
 }
 
+std::string run_command() { return shell_quote(std::string(QUORVANE_SOURCE_DIR) + "/scripts/run.sh"); }
+
 TmuxSession::TmuxSession(const std::string& shell_command, const std::string& directory) {
     static std::atomic<int> serial{0};
     socket_ = "quorvane-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);

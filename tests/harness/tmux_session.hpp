@@ -10,6 +10,12 @@ namespace harness {
 
 std::string shell_quote(const std::string& text);
 
+// The README's command that builds the tool set and starts the painter,
+// quoted for a shell.  Tests start the painter through it, so that whatever
+// the painter needs beyond the build (its modules, its help library) is
+// found as a user's run finds it.
+std::string run_command();
+
 class TmuxSession {
 public:
     // Runs the shell command in the directory, in a UTF-8 locale.

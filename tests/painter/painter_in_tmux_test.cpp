@@ -17,8 +17,6 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-const std::string run_command = std::string(SOURCE_DIR) + "/scripts/run.sh";
-
 // The first screen row as capture-pane shows it with its colours.
 std::string first_row_with_colours(const harness::TmuxSession& session) {
     const std::string screen = session.screen_with_colours();
@@ -37,7 +35,7 @@ TEST(PainterInTmux, APaintedFormComesBackAfterARestart) {
 
     std::string painted;
     {
-        harness::TmuxSession session(harness::shell_quote(run_command) + "; echo EXITED; sleep 60", directory);
+        harness::TmuxSession session(harness::run_command() + "; echo EXITED; sleep 60", directory);
         pass_the_title(session);
         // "Hello" in the normal attribute, " World" on a blue background.
         session.keys("-l Hello");
@@ -61,7 +59,7 @@ TEST(PainterInTmux, APaintedFormComesBackAfterARestart) {
     EXPECT_EQ(fs::file_size(directory + "/HELLO.SCR"), 8000u);
 
     {
-        harness::TmuxSession session(harness::shell_quote(run_command) + "; echo EXITED; sleep 60", directory);
+        harness::TmuxSession session(harness::run_command() + "; echo EXITED; sleep 60", directory);
         pass_the_title(session);
         EXPECT_EQ(session.screen().find("Hello"), std::string::npos);
         session.keys("M-F3");
