@@ -3,7 +3,7 @@
 # missing only.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev gnucobol3 tmux)
+packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev gnucobol3 libcob4-dev tmux)
 
 missing=()
 for package in "${packages[@]}"; do
