@@ -9,4 +9,4 @@ set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 
 "$repo/scripts/build-tool-set.sh" >&2
-exec cobc -x -L "$repo/build/bin" -Q "-Wl,-rpath,$repo/build/bin" "$@" -l cobolservices
+exec cobc -x -L "$repo/build/bin" -Q "-Wl,-rpath,$repo/build/bin" -Q -Wl,--no-as-needed "$@" -l cobolservices

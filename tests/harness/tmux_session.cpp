@@ -16,6 +16,8 @@ std::string shell_quote(const std::string& text) {
 
 std::string run_command() { return shell_quote(std::string(QUORVANE_SOURCE_DIR) + "/scripts/run.sh"); }
 
+std::string cobol_compile_command() { return shell_quote(std::string(QUORVANE_SOURCE_DIR) + "/scripts/cobc.sh"); }
+
 TmuxSession::TmuxSession(const std::string& shell_command, const std::string& directory) {
     static std::atomic<int> serial{0};
     socket_ = "quorvane-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);

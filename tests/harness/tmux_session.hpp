@@ -16,6 +16,11 @@ std::string shell_quote(const std::string& text);
 // found as a user's run finds it.
 std::string run_command();
 
+// The README's command that compiles a COBOL program against the library of
+// the service routines (scripts/cobc.sh), quoted for a shell; cobc's
+// arguments follow it.
+std::string cobol_compile_command();
+
 class TmuxSession {
 public:
     // Runs the shell command in the directory, in a UTF-8 locale.

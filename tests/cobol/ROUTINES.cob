@@ -1,0 +1,532 @@
+      * The service routines that need no terminal, called by name as a
+      * user's program calls them.  Each case prints one line: its name,
+      * the RETURN-CODE and, in hexadecimal, what it left in its areas
+      * (or on the screen, read back with __SCR_SAVE_SCREEN).
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. ROUTINES.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01  CASE-NAME                PIC X(30).
+       01  CASE-RC                  PIC 99.
+       01  HEX-DIGITS               PIC X(16)
+                                    VALUE "0123456789ABCDEF".
+       01  HEX-IN                   PIC X(80).
+       01  HEX-LEN                  PIC 9(4) COMP.
+       01  HEX-OUT                  PIC X(160).
+       01  HEX-I                    PIC 9(4) COMP.
+       01  HEX-BYTE                 PIC 9(4) COMP.
+       01  HEX-HI                   PIC 9(4) COMP.
+       01  HEX-LO                   PIC 9(4) COMP.
+
+       01  SAVE-AREA                PIC X(4000).
+       01  SHORT-SAVE-AREA          PIC X(100) VALUE ALL "s".
+       01  CELL-ROW                 PIC 9(4) COMP.
+       01  CELL-COL                 PIC 9(4) COMP.
+       01  CELL-COUNT               PIC 9(4) COMP.
+
+       01  ROW-NO                      BINARY-CHAR UNSIGNED.
+       01  COL-NO                      BINARY-CHAR UNSIGNED.
+       01  WIDTH-NO                    BINARY-CHAR UNSIGNED.
+       01  HEIGHT-NO                   BINARY-CHAR UNSIGNED.
+       01  LINES-BY                 BINARY-CHAR UNSIGNED.
+       01  BOTTOM-ROW                   BINARY-CHAR UNSIGNED.
+       01  RIGHT-COL                BINARY-CHAR UNSIGNED.
+       01  PAGE-NO                  BINARY-CHAR UNSIGNED VALUE 0.
+       01  REPEAT-COUNT             BINARY-CHAR UNSIGNED.
+       01  STRING-LEN                      BINARY-CHAR UNSIGNED.
+       01  ONE-ATTRIBUTE                PIC X.
+       01  ONE-CHAR                     PIC X.
+       01  WINDOW-CELLS                    PIC X(8) VALUE "A" & X"1E" &
+           "B"
+                                    & X"1E" & "C" & X"70" & "D" & X"70".
+       01  STRING-CHARS                    PIC X(10) VALUE "0123456789".
+       01  STRING-ATTRS                    PIC X(10) VALUE ALL X"4F".
+
+       01  KEY-PAIR                 PIC XX.
+       01  STATUS-FLAGS                    PIC X(8).
+       01  SHORT-FLAGS              PIC X(4) VALUE "ssss".
+       01  MONITOR-TYPE             PIC X(4).
+       01  BLINK-CODE               BINARY-CHAR UNSIGNED VALUE 0.
+
+       01  FILE-NAME                PIC X(70).
+       01  SHORT-NAME               PIC X(12) VALUE "A.SCR".
+       01  FIND-SPEC                     PIC X(70) VALUE "*.SCR".
+       01  STATUS-BYTE              PIC X.
+       01  FIND-FLAG                     PIC X.
+       01  ATTRIBUTE-FF             PIC X VALUE X"FF".
+       01  ATTRIBUTE-0              PIC X VALUE X"00".
+       01  FIND-RECORD              PIC X(30).
+       01  OPEN-MODE                BINARY-CHAR UNSIGNED.
+       01  FILE-HANDLE                   PIC 9(4) COMP.
+       01  HANDLE-BYTES REDEFINES FILE-HANDLE PIC XX.
+       01  BLOCK-COUNT              PIC 9(4) COMP.
+       01  DONE-COUNT                     PIC 9(4) COMP.
+       01  DONE-BYTES REDEFINES DONE-COUNT PIC XX.
+       01  BLOCK-DATA               PIC X(410).
+       01  SHORT-DATA               PIC X(4) VALUE "ssss".
+       01  ENV-COUNT                PIC 9(4) COMP.
+       01  ENV-DATA                 PIC X(24).
+
+       01  HEX-FIELD.
+           05  HEX-VALUE            PIC X.
+           05  HEX-PAIR             PIC XX.
+       01  UPPER-TEXT               PIC X(7).
+       01  NUMBER-A                 PIC 9(4) COMP.
+       01  NUMBER-B                 PIC 9(4) COMP.
+       01  NUMBER-RESULT            PIC 9(4) COMP.
+       01  RESULT-BYTES REDEFINES NUMBER-RESULT PIC XX.
+       01  LENGTH-TEXT.
+           05  LENGTH-BYTE          BINARY-CHAR UNSIGNED.
+           05  LENGTH-CHARS         PIC X(5).
+       01  LENGTH-RESULT            BINARY-CHAR UNSIGNED.
+       01  LENGTH-RESULT-BYTE REDEFINES LENGTH-RESULT PIC X.
+
+       01  FIELD-ROW                BINARY-CHAR UNSIGNED VALUE 24.
+       01  FIELD-COLUMN             BINARY-CHAR UNSIGNED VALUE 0.
+       01  FIELD-LENGTH             BINARY-CHAR UNSIGNED VALUE 8.
+       01  CURSOR-OFFSET            BINARY-CHAR UNSIGNED VALUE 0.
+       01  EDIT-ATTRIBUTE           PIC X VALUE X"0E".
+       01  SHOW-BEFORE              PIC X VALUE "Y".
+       01  SHOW-AFTER               PIC X VALUE "N".
+       01  AFTER-ATTRIBUTE          PIC X VALUE X"0E".
+       01  TERMINATING-KEY          PIC XX VALUE "kk".
+       01  FIELD-TEXT               PIC X(8) VALUE "TEXT".
+       01  SHORT-FIELD-TEXT         PIC X(4) VALUE "TEXT".
+
+       PROCEDURE DIVISION.
+       MAIN.
+           PERFORM SCREEN-CASES
+           PERFORM KEYBOARD-CASES
+           PERFORM FILE-CASES
+           PERFORM CONVERSION-CASES
+           PERFORM FIELD-INPUT-CASES
+           MOVE 0 TO RETURN-CODE
+           STOP RUN.
+
+       SCREEN-CASES.
+           CALL "__SCR_CLEAR_SCREEN"
+           MOVE "CLEAR-SCREEN" TO CASE-NAME
+           MOVE 0 TO CELL-ROW CELL-COL MOVE 2 TO CELL-COUNT
+           PERFORM SHOW-SCREEN
+
+           MOVE 3 TO ROW-NO MOVE 5 TO COL-NO MOVE 2 TO WIDTH-NO
+               HEIGHT-NO
+           CALL "__SCR_DISPLAY_WINDOW" USING ROW-NO COL-NO WIDTH-NO
+               HEIGHT-NO
+                                              WINDOW-CELLS
+           MOVE "DISPLAY-WINDOW ROW 3" TO CASE-NAME
+           MOVE 3 TO CELL-ROW MOVE 4 TO CELL-COL MOVE 4 TO CELL-COUNT
+           PERFORM SHOW-SCREEN
+           MOVE "DISPLAY-WINDOW ROW 4" TO CASE-NAME
+           MOVE 4 TO CELL-ROW
+           PERFORM SHOW-SCREEN
+
+           MOVE 3 TO HEIGHT-NO
+           CALL "__SCR_DISPLAY_WINDOW" USING ROW-NO COL-NO WIDTH-NO
+               HEIGHT-NO
+                                              WINDOW-CELLS
+           MOVE "DISPLAY-WINDOW SHORT CELLS" TO CASE-NAME
+           MOVE 5 TO CELL-ROW MOVE 5 TO CELL-COL MOVE 2 TO CELL-COUNT
+           PERFORM SHOW-SCREEN
+
+           MOVE 79 TO COL-NO MOVE 2 TO HEIGHT-NO
+           CALL "__SCR_DISPLAY_WINDOW" USING ROW-NO COL-NO WIDTH-NO
+               HEIGHT-NO
+                                              WINDOW-CELLS
+           MOVE "DISPLAY-WINDOW CLIPPED" TO CASE-NAME
+           MOVE 3 TO CELL-ROW MOVE 78 TO CELL-COL MOVE 3 TO CELL-COUNT
+           PERFORM SHOW-SCREEN
+
+           MOVE 10 TO STRING-LEN MOVE 10 TO ROW-NO MOVE 75 TO COL-NO
+           CALL "__SCR_DISPLAY_COLOR_STRING" USING ROW-NO COL-NO
+               STRING-LEN
+                                                    STRING-CHARS
+                                                        STRING-ATTRS
+           MOVE "COLOR-STRING ROW 10" TO CASE-NAME
+           MOVE 10 TO CELL-ROW MOVE 74 TO CELL-COL
+           MOVE 6 TO CELL-COUNT
+           PERFORM SHOW-SCREEN
+           MOVE "COLOR-STRING ROW 11" TO CASE-NAME
+           MOVE 11 TO CELL-ROW MOVE 0 TO CELL-COL
+           PERFORM SHOW-SCREEN
+
+           MOVE 11 TO STRING-LEN MOVE 12 TO ROW-NO MOVE 0 TO COL-NO
+           CALL "__SCR_DISPLAY_COLOR_STRING" USING ROW-NO COL-NO
+               STRING-LEN
+                                                    STRING-CHARS
+                                                        STRING-ATTRS
+           MOVE "COLOR-STRING SHORT CHARS" TO CASE-NAME
+           MOVE 12 TO CELL-ROW MOVE 1 TO CELL-COUNT
+           PERFORM SHOW-SCREEN
+           CALL "__SCR_DISPLAY_COLOR_STRING" USING ROW-NO COL-NO
+               STRING-LEN
+                                                    STRING-CHARS
+           MOVE "COLOR-STRING NO ATTRS" TO CASE-NAME
+           PERFORM SHOW-SCREEN
+
+           MOVE 9 TO ROW-NO MOVE 55 TO COL-NO MOVE 20 TO WIDTH-NO
+           MOVE 1 TO HEIGHT-NO
+           CALL "__SCR_SHADOW_WINDOW" USING ROW-NO COL-NO WIDTH-NO
+               HEIGHT-NO
+           MOVE "SHADOW-WINDOW ROW 10" TO CASE-NAME
+           MOVE 10 TO CELL-ROW MOVE 74 TO CELL-COL MOVE 4 TO CELL-COUNT
+           PERFORM SHOW-SCREEN
+
+           MOVE X"41" TO ONE-CHAR MOVE X"17" TO ONE-ATTRIBUTE
+           MOVE 3 TO REPEAT-COUNT MOVE 20 TO ROW-NO MOVE 0 TO COL-NO
+           CALL "__VID_SET_CURSOR_POS" USING PAGE-NO ROW-NO COL-NO
+           CALL "__SCR_DISPLAY_CHAR_A_NC" USING ONE-CHAR ONE-ATTRIBUTE
+                                                 PAGE-NO REPEAT-COUNT
+           MOVE "DISPLAY-CHAR-A-NC" TO CASE-NAME
+           MOVE 20 TO CELL-ROW MOVE 0 TO CELL-COL MOVE 4 TO CELL-COUNT
+           PERFORM SHOW-SCREEN
+
+           CALL "__SCR_HIGHLIGHT_SCREEN"
+           MOVE "HIGHLIGHT-SCREEN" TO CASE-NAME
+           PERFORM SHOW-SCREEN
+
+           MOVE 1 TO LINES-BY MOVE X"70" TO ONE-ATTRIBUTE
+           MOVE 20 TO ROW-NO BOTTOM-ROW MOVE 0 TO COL-NO MOVE 1 TO
+               RIGHT-COL
+           CALL "__SCR_SCROLL_WINDOW_DOWN" USING LINES-BY ONE-ATTRIBUTE
+                                         ROW-NO COL-NO BOTTOM-ROW
+                                             RIGHT-COL
+           MOVE "SCROLL-WINDOW-DOWN" TO CASE-NAME
+           PERFORM SHOW-SCREEN
+
+           MOVE 0 TO LINES-BY MOVE X"07" TO ONE-ATTRIBUTE
+           CALL "__SCR_SCROLL_WINDOW_UP" USING LINES-BY ONE-ATTRIBUTE
+                                         ROW-NO COL-NO BOTTOM-ROW
+                                             RIGHT-COL
+           MOVE "SCROLL-WINDOW-UP" TO CASE-NAME
+           PERFORM SHOW-SCREEN
+
+           CALL "__SCR_SAVE_SCREEN" USING SHORT-SAVE-AREA
+           MOVE "SAVE-SCREEN SHORT" TO CASE-NAME
+           MOVE SHORT-SAVE-AREA(1:2) TO HEX-IN MOVE 2 TO HEX-LEN
+           PERFORM SHOW-CASE
+
+           MOVE ALL X"2107" TO SAVE-AREA
+           CALL "__SCR_RESTORE_SCREEN" USING SAVE-AREA
+           MOVE "RESTORE-SCREEN" TO CASE-NAME
+           MOVE 24 TO CELL-ROW MOVE 78 TO CELL-COL MOVE 2 TO CELL-COUNT
+           PERFORM SHOW-SCREEN
+
+           CALL "__SCR_DISSOLVE_SCREEN"
+           MOVE "DISSOLVE-SCREEN" TO CASE-NAME
+           PERFORM SHOW-SCREEN
+
+           MOVE "NO-SUCH.SIL" TO FILE-NAME MOVE 1 TO PAGE-NO
+           CALL "__SCR_DISPLAY_SIL_FILE" USING FILE-NAME PAGE-NO
+           MOVE "SIL-FILE MISSING" TO CASE-NAME
+           PERFORM SHOW-SCREEN
+           CALL "__SCR_DISPLAY_SIL_FILE" USING SHORT-NAME PAGE-NO
+           MOVE "SIL-FILE SHORT NAME" TO CASE-NAME
+           PERFORM SHOW-SCREEN
+           MOVE 0 TO PAGE-NO.
+
+       KEYBOARD-CASES.
+           MOVE "kk" TO KEY-PAIR
+           CALL "__KEY_READ_CHAR_NW_NE_N132" USING KEY-PAIR
+           MOVE "READ-CHAR-NW" TO CASE-NAME
+           MOVE KEY-PAIR TO HEX-IN MOVE 2 TO HEX-LEN
+           PERFORM SHOW-CASE
+
+           MOVE "kk" TO KEY-PAIR
+           CALL "__KEY_READ_CHAR_W_NE_N132" USING KEY-PAIR
+           MOVE "READ-CHAR-W" TO CASE-NAME
+           MOVE KEY-PAIR TO HEX-IN MOVE 2 TO HEX-LEN
+           PERFORM SHOW-CASE
+
+           CALL "__KEY_GET_KEYBOARD_STATUS" USING STATUS-FLAGS
+           MOVE "KEYBOARD-STATUS" TO CASE-NAME
+           MOVE STATUS-FLAGS TO HEX-IN MOVE 8 TO HEX-LEN
+           PERFORM SHOW-CASE
+           CALL "__KEY_GET_KEYBOARD_STATUS" USING SHORT-FLAGS
+           MOVE "KEYBOARD-STATUS SHORT" TO CASE-NAME
+           MOVE SHORT-FLAGS TO HEX-IN MOVE 4 TO HEX-LEN
+           PERFORM SHOW-CASE
+
+           CALL "__VID_GET_MONITOR_TYPE" USING MONITOR-TYPE
+           MOVE "MONITOR-TYPE" TO CASE-NAME
+           MOVE MONITOR-TYPE TO HEX-IN MOVE 4 TO HEX-LEN
+           PERFORM SHOW-CASE
+
+           MOVE 5 TO ROW-NO MOVE 6 TO COL-NO
+           CALL "__VID_SET_CURSOR_POS" USING PAGE-NO ROW-NO
+           MOVE "SET-CURSOR-POS MISSING COL" TO CASE-NAME
+           MOVE 20 TO CELL-ROW MOVE 0 TO CELL-COL MOVE 1 TO CELL-COUNT
+           PERFORM SHOW-SCREEN
+
+           CALL "__VID_DISABLE_BLINKING" USING BLINK-CODE
+           MOVE "DISABLE-BLINKING" TO CASE-NAME
+           PERFORM SHOW-SCREEN
+           CALL "__VID_ENABLE_BLINKING" USING BLINK-CODE
+           MOVE "ENABLE-BLINKING" TO CASE-NAME
+           PERFORM SHOW-SCREEN
+           CALL "__VID_CURSOR_ON"
+           CALL "__VID_CURSOR_ON_BLOCK"
+           CALL "__VID_CURSOR_OFF"
+           MOVE "CURSOR-OFF" TO CASE-NAME
+           PERFORM SHOW-SCREEN.
+
+       FILE-CASES.
+           MOVE "A.SCR" TO FILE-NAME
+           MOVE "s" TO STATUS-BYTE
+           CALL "__FLE_CREATE_FILE" USING FILE-NAME ATTRIBUTE-0
+                                           STATUS-BYTE
+           MOVE "CREATE-FILE" TO CASE-NAME
+           MOVE STATUS-BYTE TO HEX-IN MOVE 1 TO HEX-LEN
+           PERFORM SHOW-CASE
+
+           MOVE 1 TO OPEN-MODE MOVE 9999 TO FILE-HANDLE
+           CALL "__FLE_OPEN_FILE" USING FILE-NAME OPEN-MODE FILE-HANDLE
+                                         STATUS-BYTE
+           MOVE "OPEN-FILE FOR WRITING" TO CASE-NAME
+           MOVE STATUS-BYTE TO HEX-IN MOVE 1 TO HEX-LEN
+           PERFORM SHOW-CASE
+
+           MOVE "HELLO" TO BLOCK-DATA MOVE 5 TO BLOCK-COUNT
+           CALL "__FLE_WRITE_FILE2" USING FILE-HANDLE BLOCK-COUNT
+               DONE-COUNT
+                                           STATUS-BYTE BLOCK-DATA
+           MOVE "WRITE-FILE2" TO CASE-NAME
+           MOVE DONE-BYTES TO HEX-IN(1:2) MOVE STATUS-BYTE TO
+               HEX-IN(3:1)
+           MOVE 3 TO HEX-LEN
+           PERFORM SHOW-CASE
+
+           MOVE 7777 TO DONE-COUNT MOVE "s" TO STATUS-BYTE
+           CALL "__FLE_WRITE_FILE2" USING FILE-HANDLE BLOCK-COUNT
+               DONE-COUNT
+                                           STATUS-BYTE SHORT-DATA
+           MOVE "WRITE-FILE2 SHORT DATA" TO CASE-NAME
+           MOVE DONE-BYTES TO HEX-IN(1:2) MOVE STATUS-BYTE TO
+               HEX-IN(3:1)
+           PERFORM SHOW-CASE
+
+           CALL "__FLE_CLOSE_FILE" USING FILE-HANDLE STATUS-BYTE
+           MOVE "CLOSE-FILE" TO CASE-NAME
+           MOVE STATUS-BYTE TO HEX-IN MOVE 1 TO HEX-LEN
+           PERFORM SHOW-CASE
+
+           MOVE "Y" TO FIND-FLAG MOVE ALL "r" TO FIND-RECORD
+           CALL "__FLE_FIND_FILE" USING STATUS-BYTE FIND-FLAG
+               ATTRIBUTE-FF
+                                         FIND-SPEC FIND-RECORD
+           MOVE "FIND-FILE FIRST" TO CASE-NAME
+           MOVE STATUS-BYTE TO HEX-IN(1:1)
+           MOVE FIND-RECORD(1:17) TO HEX-IN(2:17)
+           MOVE 18 TO HEX-LEN
+           PERFORM SHOW-CASE
+           MOVE "N" TO FIND-FLAG MOVE ALL "r" TO FIND-RECORD
+           CALL "__FLE_FIND_FILE" USING STATUS-BYTE FIND-FLAG
+               ATTRIBUTE-FF
+                                         FIND-SPEC FIND-RECORD
+           MOVE "FIND-FILE NEXT" TO CASE-NAME
+           MOVE STATUS-BYTE TO HEX-IN(1:1)
+           MOVE FIND-RECORD(1:1) TO HEX-IN(2:1)
+           MOVE 2 TO HEX-LEN
+           PERFORM SHOW-CASE
+           MOVE "s" TO STATUS-BYTE
+           CALL "__FLE_FIND_FILE" USING STATUS-BYTE FIND-FLAG
+               ATTRIBUTE-FF
+                                         FIND-SPEC
+           MOVE "FIND-FILE NO RECORD" TO CASE-NAME
+           MOVE STATUS-BYTE TO HEX-IN MOVE 1 TO HEX-LEN
+           PERFORM SHOW-CASE
+
+           MOVE 0 TO OPEN-MODE
+           CALL "__FLE_OPEN_FILE" USING FILE-NAME OPEN-MODE FILE-HANDLE
+                                         STATUS-BYTE
+           MOVE ALL "*" TO BLOCK-DATA MOVE 10 TO BLOCK-COUNT
+           CALL "__FLE_READ_FILE2" USING FILE-HANDLE BLOCK-COUNT
+               DONE-COUNT
+                                          STATUS-BYTE BLOCK-DATA
+           MOVE "READ-FILE2" TO CASE-NAME
+           MOVE DONE-BYTES TO HEX-IN(1:2) MOVE STATUS-BYTE TO
+               HEX-IN(3:1)
+           MOVE BLOCK-DATA(1:10) TO HEX-IN(4:10)
+           MOVE 13 TO HEX-LEN
+           PERFORM SHOW-CASE
+           CALL "__FLE_READ_FILE2" USING FILE-HANDLE BLOCK-COUNT
+               DONE-COUNT
+                                          STATUS-BYTE BLOCK-DATA
+           MOVE "READ-FILE2 AT END" TO CASE-NAME
+           MOVE DONE-BYTES TO HEX-IN(1:2) MOVE STATUS-BYTE TO
+               HEX-IN(3:1)
+           MOVE 3 TO HEX-LEN
+           PERFORM SHOW-CASE
+           MOVE 7777 TO DONE-COUNT MOVE "s" TO STATUS-BYTE
+           CALL "__FLE_READ_FILE2" USING FILE-HANDLE BLOCK-COUNT
+               DONE-COUNT
+                                          STATUS-BYTE SHORT-DATA
+           MOVE "READ-FILE2 SHORT DATA" TO CASE-NAME
+           MOVE DONE-BYTES TO HEX-IN(1:2) MOVE STATUS-BYTE TO
+               HEX-IN(3:1)
+           MOVE SHORT-DATA TO HEX-IN(4:4)
+           MOVE 7 TO HEX-LEN
+           PERFORM SHOW-CASE
+           CALL "__FLE_CLOSE_FILE" USING FILE-HANDLE STATUS-BYTE
+
+           MOVE 9999 TO FILE-HANDLE MOVE "s" TO STATUS-BYTE
+           CALL "__FLE_OPEN_FILE" USING SHORT-NAME OPEN-MODE FILE-HANDLE
+                                         STATUS-BYTE
+           MOVE "OPEN-FILE SHORT NAME" TO CASE-NAME
+           MOVE HANDLE-BYTES TO HEX-IN(1:2) MOVE STATUS-BYTE TO
+               HEX-IN(3:1)
+           MOVE 3 TO HEX-LEN
+           PERFORM SHOW-CASE
+
+           CALL "__FLE_DELETE_FILE" USING FILE-NAME
+           CALL "__FLE_OPEN_FILE" USING FILE-NAME OPEN-MODE FILE-HANDLE
+                                         STATUS-BYTE
+           MOVE "OPEN-FILE AFTER DELETE" TO CASE-NAME
+           MOVE STATUS-BYTE TO HEX-IN MOVE 1 TO HEX-LEN
+           PERFORM SHOW-CASE
+
+           MOVE ALL "e" TO ENV-DATA MOVE 24 TO ENV-COUNT
+           CALL "__HRD_GET_ENVIRONMENT" USING ENV-COUNT ENV-DATA
+           MOVE "GET-ENVIRONMENT" TO CASE-NAME
+           MOVE ENV-DATA TO HEX-IN MOVE 18 TO HEX-LEN
+           PERFORM SHOW-CASE
+           MOVE ALL "e" TO ENV-DATA MOVE 25 TO ENV-COUNT
+           CALL "__HRD_GET_ENVIRONMENT" USING ENV-COUNT ENV-DATA
+           MOVE "GET-ENVIRONMENT SHORT DATA" TO CASE-NAME
+           MOVE ENV-DATA TO HEX-IN MOVE 2 TO HEX-LEN
+           PERFORM SHOW-CASE.
+
+       CONVERSION-CASES.
+           MOVE X"0E" TO HEX-VALUE MOVE "??" TO HEX-PAIR
+           CALL "__OTH_HEX_CHARACTER" USING HEX-FIELD
+           MOVE "HEX-CHARACTER 0E" TO CASE-NAME
+           MOVE HEX-FIELD TO HEX-IN MOVE 3 TO HEX-LEN
+           PERFORM SHOW-CASE
+           MOVE X"FF" TO HEX-VALUE
+           CALL "__OTH_HEX_CHARACTER" USING HEX-FIELD
+           MOVE "HEX-CHARACTER FF" TO CASE-NAME
+           MOVE HEX-FIELD TO HEX-IN
+           PERFORM SHOW-CASE
+           CALL "__OTH_HEX_CHARACTER" USING HEX-PAIR
+           MOVE "HEX-CHARACTER SHORT FIELD" TO CASE-NAME
+           MOVE HEX-FIELD TO HEX-IN
+           PERFORM SHOW-CASE
+
+           MOVE "4E" TO HEX-PAIR
+           CALL "__OTH_HEX_CONVERT" USING HEX-FIELD
+           MOVE "HEX-CONVERT 4E" TO CASE-NAME
+           MOVE HEX-FIELD TO HEX-IN
+           PERFORM SHOW-CASE
+           MOVE "1a" TO HEX-PAIR
+           CALL "__OTH_HEX_CONVERT" USING HEX-FIELD
+           MOVE "HEX-CONVERT 1a" TO CASE-NAME
+           MOVE HEX-FIELD TO HEX-IN
+           PERFORM SHOW-CASE
+
+           MOVE "abc-Xyz" TO UPPER-TEXT MOVE 7 TO STRING-LEN
+           CALL "__OTH_UPPER_CASE" USING STRING-LEN UPPER-TEXT
+           MOVE "UPPER-CASE 7" TO CASE-NAME
+           MOVE UPPER-TEXT TO HEX-IN MOVE 7 TO HEX-LEN
+           PERFORM SHOW-CASE
+           MOVE "abc-Xyz" TO UPPER-TEXT MOVE 3 TO STRING-LEN
+           CALL "__OTH_UPPER_CASE" USING STRING-LEN UPPER-TEXT
+           MOVE "UPPER-CASE 3" TO CASE-NAME
+           MOVE UPPER-TEXT TO HEX-IN
+           PERFORM SHOW-CASE
+           MOVE "abc-Xyz" TO UPPER-TEXT MOVE 8 TO STRING-LEN
+           CALL "__OTH_UPPER_CASE" USING STRING-LEN UPPER-TEXT
+           MOVE "UPPER-CASE SHORT TEXT" TO CASE-NAME
+           MOVE UPPER-TEXT TO HEX-IN
+           PERFORM SHOW-CASE
+
+           MOVE 23 TO NUMBER-A MOVE 15 TO NUMBER-B
+           CALL "__OTH_AND_NUMBERS" USING NUMBER-A NUMBER-B
+                                           NUMBER-RESULT
+           MOVE "AND-NUMBERS 0017 000F" TO CASE-NAME
+           MOVE RESULT-BYTES TO HEX-IN MOVE 2 TO HEX-LEN
+           PERFORM SHOW-CASE
+           MOVE 112 TO NUMBER-B
+           CALL "__OTH_AND_NUMBERS" USING NUMBER-A NUMBER-B
+           MOVE "AND-NUMBERS NO RESULT" TO CASE-NAME
+           MOVE RESULT-BYTES TO HEX-IN
+           PERFORM SHOW-CASE
+
+           MOVE 5 TO LENGTH-BYTE MOVE "AB  D" TO LENGTH-CHARS
+           CALL "__OTH_DATA_LENGTH" USING LENGTH-TEXT LENGTH-RESULT
+           MOVE "DATA-LENGTH AB  D" TO CASE-NAME
+           MOVE LENGTH-RESULT-BYTE TO HEX-IN MOVE 1 TO HEX-LEN
+           PERFORM SHOW-CASE
+           MOVE "AB" TO LENGTH-CHARS
+           CALL "__OTH_DATA_LENGTH" USING LENGTH-TEXT LENGTH-RESULT
+           MOVE "DATA-LENGTH AB" TO CASE-NAME
+           MOVE LENGTH-RESULT-BYTE TO HEX-IN
+           PERFORM SHOW-CASE
+           MOVE 0 TO LENGTH-BYTE
+           CALL "__OTH_DATA_LENGTH" USING LENGTH-TEXT LENGTH-RESULT
+           MOVE "DATA-LENGTH EMPTY" TO CASE-NAME
+           MOVE LENGTH-RESULT-BYTE TO HEX-IN
+           PERFORM SHOW-CASE
+           MOVE 6 TO LENGTH-BYTE
+           CALL "__OTH_DATA_LENGTH" USING LENGTH-TEXT LENGTH-RESULT
+           MOVE "DATA-LENGTH SHORT TEXT" TO CASE-NAME
+           MOVE LENGTH-RESULT-BYTE TO HEX-IN
+           PERFORM SHOW-CASE
+
+           CALL "__SND_BEEP"
+           CALL "__SND_BEEP_BEEP_BEEP"
+           CALL "__SND_THUD"
+           MOVE "SND-THUD" TO CASE-NAME
+           PERFORM SHOW-SCREEN.
+
+       FIELD-INPUT-CASES.
+           CALL "__KEY-READ-STRING" USING FIELD-ROW FIELD-COLUMN
+                FIELD-LENGTH CURSOR-OFFSET EDIT-ATTRIBUTE SHOW-BEFORE
+                SHOW-AFTER AFTER-ATTRIBUTE TERMINATING-KEY FIELD-TEXT
+           MOVE "READ-STRING NO TERMINAL" TO CASE-NAME
+           PERFORM SHOW-FIELD-INPUT
+           CALL "__KEY-READ-STRING" USING FIELD-ROW FIELD-COLUMN
+                FIELD-LENGTH CURSOR-OFFSET EDIT-ATTRIBUTE SHOW-BEFORE
+                SHOW-AFTER AFTER-ATTRIBUTE TERMINATING-KEY
+                SHORT-FIELD-TEXT
+           MOVE "READ-STRING SHORT TEXT" TO CASE-NAME
+           PERFORM SHOW-FIELD-INPUT
+           CALL "__KEY-READ-STRING" USING FIELD-ROW FIELD-COLUMN
+                FIELD-LENGTH CURSOR-OFFSET EDIT-ATTRIBUTE SHOW-BEFORE
+                SHOW-AFTER AFTER-ATTRIBUTE TERMINATING-KEY
+           MOVE "READ-STRING NO TEXT" TO CASE-NAME
+           PERFORM SHOW-FIELD-INPUT.
+
+      * The field's key, its text and screen row 24 from column 0.
+       SHOW-FIELD-INPUT.
+           MOVE RETURN-CODE TO CASE-RC
+           CALL "__SCR_SAVE_SCREEN" USING SAVE-AREA
+           MOVE TERMINATING-KEY TO HEX-IN(1:2)
+           MOVE FIELD-TEXT TO HEX-IN(3:8)
+           MOVE SAVE-AREA(3841:4) TO HEX-IN(11:4)
+           MOVE 14 TO HEX-LEN
+           PERFORM SHOW-HEX.
+
+      * CELL-COUNT cells of the screen from (CELL-ROW, CELL-COL).
+       SHOW-SCREEN.
+           MOVE RETURN-CODE TO CASE-RC
+           CALL "__SCR_SAVE_SCREEN" USING SAVE-AREA
+           MOVE SAVE-AREA(CELL-ROW * 160 + CELL-COL * 2 + 1:
+                          CELL-COUNT * 2) TO HEX-IN
+           COMPUTE HEX-LEN = CELL-COUNT * 2
+           PERFORM SHOW-HEX.
+
+       SHOW-CASE.
+           MOVE RETURN-CODE TO CASE-RC
+           PERFORM SHOW-HEX.
+
+       SHOW-HEX.
+           MOVE SPACES TO HEX-OUT
+           PERFORM VARYING HEX-I FROM 1 BY 1 UNTIL HEX-I > HEX-LEN
+               COMPUTE HEX-BYTE = FUNCTION ORD(HEX-IN(HEX-I:1)) - 1
+               DIVIDE HEX-BYTE BY 16 GIVING HEX-HI REMAINDER HEX-LO
+               MOVE HEX-DIGITS(HEX-HI + 1:1)
+                 TO HEX-OUT(HEX-I * 2 - 1:1)
+               MOVE HEX-DIGITS(HEX-LO + 1:1) TO HEX-OUT(HEX-I * 2:1)
+           END-PERFORM
+           DISPLAY FUNCTION TRIM(CASE-NAME) ": " CASE-RC " "
+                   HEX-OUT(1:HEX-LEN * 2).
