@@ -6,17 +6,7 @@
        PROGRAM-ID. ROUTINES.
        DATA DIVISION.
        WORKING-STORAGE SECTION.
-       01  CASE-NAME                PIC X(30).
-       01  CASE-RC                  PIC 99.
-       01  HEX-DIGITS               PIC X(16)
-                                    VALUE "0123456789ABCDEF".
-       01  HEX-IN                   PIC X(80).
-       01  HEX-LEN                  PIC 9(4) COMP.
-       01  HEX-OUT                  PIC X(160).
-       01  HEX-I                    PIC 9(4) COMP.
-       01  HEX-BYTE                 PIC 9(4) COMP.
-       01  HEX-HI                   PIC 9(4) COMP.
-       01  HEX-LO                   PIC 9(4) COMP.
+           COPY "CASELINE.cpy".
 
        01  SAVE-AREA                PIC X(4000).
        01  SHORT-SAVE-AREA          PIC X(100) VALUE ALL "s".
@@ -520,13 +510,7 @@
            PERFORM SHOW-HEX.
 
        SHOW-HEX.
-           MOVE SPACES TO HEX-OUT
-           PERFORM VARYING HEX-I FROM 1 BY 1 UNTIL HEX-I > HEX-LEN
-               COMPUTE HEX-BYTE = FUNCTION ORD(HEX-IN(HEX-I:1)) - 1
-               DIVIDE HEX-BYTE BY 16 GIVING HEX-HI REMAINDER HEX-LO
-               MOVE HEX-DIGITS(HEX-HI + 1:1)
-                 TO HEX-OUT(HEX-I * 2 - 1:1)
-               MOVE HEX-DIGITS(HEX-LO + 1:1) TO HEX-OUT(HEX-I * 2:1)
-           END-PERFORM
-           DISPLAY FUNCTION TRIM(CASE-NAME) ": " CASE-RC " "
-                   HEX-OUT(1:HEX-LEN * 2).
+           PERFORM MAKE-CASE-LINE
+           DISPLAY FUNCTION TRIM(CASE-LINE TRAILING).
+
+           COPY "MAKELINE.cpy".

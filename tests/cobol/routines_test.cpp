@@ -116,7 +116,7 @@ TEST(CobolRoutines, EveryCallWithoutATerminal) {
     harness::TemporaryDirectory directory("cobol-test");
     const Outcome compiled =
         run(harness::cobol_compile_command() + " " + harness::shell_quote(COBOL_TEST_DIR "/ROUTINES.cob") +
-            " -o routines");
+            " -I " + harness::shell_quote(COBOL_TEST_DIR) + " -o routines");
     ASSERT_EQ(compiled.status, 0) << compiled.output;
 
     // A session of its own has no controlling terminal; the environment
