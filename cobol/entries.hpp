@@ -67,4 +67,9 @@ int key_read_string(Byte* field_row, Byte* field_column, Byte* field_length, Byt
                     Byte* edit_attribute, Byte* show_before_flag, Byte* show_after_flag, Byte* after_attribute,
                     Byte* terminating_key, Byte* field_text) __asm__("__KEY__READ__STRING");
 
+// The map input (__KEY-READ-MAP).
+int key_read_map(Byte* field_count, Byte* normal_attribute, Byte* current_attribute, Byte* show_all_flag,
+                 Byte* current_field, Byte* terminating_key, Byte* map_field_table, Byte* map_field_texts)
+    __asm__("__KEY__READ__MAP");
+
 }  // extern "C"

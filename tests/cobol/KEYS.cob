@@ -34,6 +34,16 @@
        01  TERMINATING-KEY          PIC XX.
        01  FIELD-TEXT               PIC X(8).
 
+       01  MAP-COUNT                BINARY-CHAR UNSIGNED VALUE 2.
+       01  NORMAL-ATTRIBUTE         PIC X VALUE X"07".
+       01  CURRENT-ATTRIBUTE        PIC X VALUE X"70".
+       01  SHOW-ALL                 PIC X VALUE "Y".
+       01  CURRENT-FIELD            BINARY-CHAR UNSIGNED VALUE 1.
+       01  CURRENT-FIELD-BYTE REDEFINES CURRENT-FIELD PIC X.
+       01  MAP-KEY                  PIC XX VALUE "kk".
+       01  MAP-TABLE                PIC X(6) VALUE X"0E0A030E1404".
+       01  MAP-TEXTS                PIC X(7) VALUE "ABCdefg".
+
        PROCEDURE DIVISION.
        MAIN.
            MOVE 1 TO STEP-NUMBER PERFORM SHOW-STEP
@@ -94,7 +104,20 @@
            MOVE "READ-STRING ENTER" TO CASE-NAME
            PERFORM SHOW-FIELD
 
+      * The map input: typed over in field 1, Tab, typed in field 2, F1.
            MOVE 8 TO STEP-NUMBER PERFORM SHOW-STEP
+           CALL "__KEY-READ-MAP" USING MAP-COUNT NORMAL-ATTRIBUTE
+                CURRENT-ATTRIBUTE SHOW-ALL CURRENT-FIELD MAP-KEY
+                MAP-TABLE MAP-TEXTS
+           MOVE "READ-MAP" TO CASE-NAME
+           MOVE RETURN-CODE TO CASE-RC
+           MOVE MAP-KEY TO HEX-IN(1:2)
+           MOVE CURRENT-FIELD-BYTE TO HEX-IN(3:1)
+           MOVE MAP-TEXTS TO HEX-IN(4:7)
+           MOVE 10 TO HEX-LEN
+           PERFORM SHOW-LINE
+
+           MOVE 9 TO STEP-NUMBER PERFORM SHOW-STEP
            CALL "__KEY_READ_CHAR_W_NE_N132" USING KEY-PAIR
            MOVE 0 TO RETURN-CODE
            STOP RUN.

@@ -1,6 +1,6 @@
 // KEYS.cob, compiled with the README's command and run in a real terminal:
-// the routines that wait for keys, the cursor routines and the field input,
-// driven with typed keys.
+// the routines that wait for keys, the cursor routines, the field input and
+// the map input, driven with typed keys.
 
 #include <gtest/gtest.h>
 
@@ -54,6 +54,12 @@ TEST(CobolKeys, TheRoutinesThatWaitForKeysInATerminal) {
     ASSERT_TRUE(session.wait_for("HELLO", 5s)) << session.screen();
     session.keys("Enter");
     ASSERT_TRUE(session.wait_for("STEP 8", 5s)) << session.screen();
+    session.keys("-l XY");
+    session.keys("Tab");
+    session.keys("-l Z");
+    ASSERT_TRUE(session.wait_for("Zefg", 5s)) << session.screen();
+    session.keys("F1");
+    ASSERT_TRUE(session.wait_for("STEP 9", 5s)) << session.screen();
 
     // The case, RETURN-CODE, and what it left: a key is character and scan
     // code; the field input's key, offset and text.
@@ -65,6 +71,8 @@ TEST(CobolKeys, TheRoutinesThatWaitForKeysInATerminal) {
         "READ-STRING ESC: 00 1B01004142432020202020",
         "READ-STRING ANSWER: 00 7915017920202020202020",
         "READ-STRING ENTER: 00 0D1C0548454C4C4F202020",
+        // The map input's key, current field and texts.
+        "READ-MAP: 00 003B025859435A656667",
     };
     const std::string screen = session.screen();
     for (const std::string& line : lines)
