@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -134,6 +135,26 @@ TEST(Example, InATerminalItShowsTheFormAsThePainterDoes) {
     EXPECT_FALSE(session.alternate_screen());
     const std::string after = session.screen();
     // Cooked mode again: stty tells "icanon" and "echo", not "-icanon" and "-echo".
+    EXPECT_NE(after.find(" icanon "), std::string::npos) << after;
+    EXPECT_NE(after.find(" echo "), std::string::npos) << after;
+}
+
+// Ended by a signal while it waits in its field, the program gives the
+// terminal back too.
+TEST(Example, ASignalGivesTheTerminalBack) {
+    const ExampleDirectory directory;
+    ASSERT_FALSE(directory.path.empty());
+    harness::TmuxSession session(harness::cobol_compile_command() +
+                                     " ORDER.cob && sh -c 'echo $$ > ORDER.pid; exec ./ORDER';"
+                                     " echo EXITED $?; stty -a; sleep 60",
+                                 directory.path);
+    ASSERT_TRUE(session.wait_for("Type a name, Enter, then any key.", 300s)) << session.screen();
+    ASSERT_TRUE(session.alternate_screen());
+    const pid_t pid = std::stoi(generators_test::read_file(fs::path(directory.path) / "ORDER.pid"));
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    ASSERT_TRUE(session.wait_for("EXITED 143", 5s)) << session.screen();
+    EXPECT_FALSE(session.alternate_screen());
+    const std::string after = session.screen();
     EXPECT_NE(after.find(" icanon "), std::string::npos) << after;
     EXPECT_NE(after.find(" echo "), std::string::npos) << after;
 }
