@@ -78,11 +78,14 @@ struct ExampleDirectory {
     std::string path;
     ExampleDirectory() {
         char pattern[] = "/tmp/cobol-example-XXXXXX";
-        if (::mkdtemp(pattern) != nullptr) path = pattern;
+        if (::mkdtemp(pattern) == nullptr) return;
+        path = pattern;
         for (const char* name : {"ORDER.cob", "ORDER.SCR", "HINT.SCR", "ORDER.SIF", "HINT.WSS"})
             fs::copy_file(fs::path(EXAMPLES_DIR) / name, fs::path(path) / name);
     }
-    ~ExampleDirectory() { fs::remove_all(path); }
+    ~ExampleDirectory() {
+        if (!path.empty()) fs::remove_all(path);
+    }
 };
 
 // Screen rows 1 to 11 (the order form) with their colours.
