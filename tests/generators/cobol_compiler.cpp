@@ -12,6 +12,8 @@
 
 namespace generators_test {
 
+const char* const copybook_directory = COPYBOOK_DIR;
+
 namespace {
 
 int count_lines(std::string_view text) {
@@ -46,7 +48,9 @@ std::vector<std::string> compile_failures(const std::vector<CobolProgram>& progr
             add("       SCREEN SECTION.\r\n");
             add(programs[i].screen_section);
         }
-        add("       PROCEDURE DIVISION.\r\n           GOBACK.\r\n       END PROGRAM " + id + ".\r\n");
+        add("       PROCEDURE DIVISION.\r\n");
+        add(programs[i].procedure_division);
+        add("           GOBACK.\r\n       END PROGRAM " + id + ".\r\n");
         spans.push_back({first, line, i, source.substr(start)});
     }
 
@@ -56,7 +60,7 @@ std::vector<std::string> compile_failures(const std::vector<CobolProgram>& progr
         std::ofstream out(path, std::ios::binary);
         out << source;
     }
-    const std::string command = "cobc -fsyntax-only '" + path + "' 2>&1";
+    const std::string command = "cobc -fsyntax-only -I '" + std::string(copybook_directory) + "' '" + path + "' 2>&1";
     std::string output;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
         char buffer[4096];
