@@ -8,13 +8,16 @@
 
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include "tests/harness/temporary_directory.hpp"
 
 namespace generators_test {
 
-const char* const copybook_directory = COPYBOOK_DIR;
-
 namespace {
+
+constexpr std::string_view copybook_directory = COPYBOOK_DIR;
+constexpr std::string_view panel_id_placeholder = "**YOUR-PANEL-ID-HERE**";
 
 int count_lines(std::string_view text) {
     int n = 0;
@@ -23,6 +26,16 @@ int count_lines(std::string_view text) {
 }
 
 }  // namespace
+
+CobolProgram panel_program(const std::string& label, const std::string& wss, std::string pds) {
+    const auto at = pds.find(panel_id_placeholder);
+    EXPECT_NE(at, std::string::npos) << label << ": the panel code has no placeholder";
+    if (at != std::string::npos) pds.replace(at, panel_id_placeholder.size(), "TEST-PANEL-ID");
+    const std::string interface_items =
+        "       COPY \"PANELS.CPY\".\r\n"
+        "       01  TEST-PANEL-ID               PIC 9(04) COMP.\r\n";
+    return {label, interface_items + wss, "", pds};
+}
 
 std::vector<std::string> compile_failures(const std::vector<CobolProgram>& programs) {
     std::string source;

@@ -14,9 +14,12 @@ struct CobolProgram {
     std::string procedure_division = {};  // statements; GOBACK is added behind them
 };
 
-// The folder of the test's own copybooks (PANELS.CPY: the Panels parameter
-// block and function values), searched by COPY statements.
-extern const char* const copybook_directory;
+// A program of a panel's Working-Storage text and panel code: the Panels
+// interface (parameter block and function values) from the test's own
+// copybook, and an item of the program's own in place of the placeholder
+// the user fills in with the panel's identifier.  A panel code without the
+// placeholder fails the test.
+CobolProgram panel_program(const std::string& label, const std::string& wss, std::string pds);
 
 // Each program as its own unit of one source file, compiled at once.  The
 // messages of the programs that do not compile, each with its text; empty

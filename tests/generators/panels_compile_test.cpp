@@ -18,14 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The program's own item for the panel's identifier, in place of the
-// placeholder that the user fills in.
-constexpr std::string_view placeholder = "**YOUR-PANEL-ID-HERE**";
-constexpr std::string_view panel_id_item = "TEST-PANEL-ID";
-const std::string interface_items =
-    "       COPY \"PANELS.CPY\".\r\n"
-    "       01  TEST-PANEL-ID               PIC 9(04) COMP.\r\n";
-
 std::string base_of(const TestForm& form) {
     std::string base;
     for (Byte b : form.screen_name) {
@@ -33,13 +25,6 @@ std::string base_of(const TestForm& form) {
         base += static_cast<char>(b);
     }
     return base;
-}
-
-CobolProgram program_of(const std::string& label, const std::string& wss, std::string pds) {
-    const auto at = pds.find(placeholder);
-    EXPECT_NE(at, std::string::npos) << label << ": the panel code has no placeholder";
-    if (at != std::string::npos) pds.replace(at, placeholder.size(), panel_id_item);
-    return {label, interface_items + wss, "", pds};
 }
 
 void clear_directory() {
@@ -61,7 +46,7 @@ void generate(TestForm& form, const std::string& label, bool apart, std::vector<
         run_module(panels::generator_entry, form, "F3");
         EXPECT_EQ(read_file(base + ".PDS"), pds) << label;
     }
-    programs.push_back(program_of(label, wss, pds));
+    programs.push_back(panel_program(label, wss, pds));
 }
 
 // Gives some fields names that the panel's own items or the Panels

@@ -67,17 +67,13 @@ TEST(PanelsInTmux, PanelCodeOfAFormWithAField) {
     ASSERT_TRUE(fs::exists(directory / "NEW.WSS"));
     ASSERT_TRUE(fs::exists(directory / "NEW.PDS"));
     const std::string wss = read_generated_text(directory / "NEW.WSS");
-    std::string pds = read_generated_text(directory / "NEW.PDS");
+    const std::string pds = read_generated_text(directory / "NEW.PDS");
     EXPECT_NE(wss.find("05  NEW-PANEL-LEN                 PIC 9(02) VALUE 20."), std::string::npos) << wss;
     EXPECT_NE(wss.find("05  NEW-PANEL-DEPTH               PIC 9(02) VALUE 02."), std::string::npos) << wss;
     EXPECT_NE(wss.find("05  NEW-SD-01                      PIC ZZ9.99."), std::string::npos) << wss;
     EXPECT_NE(pds.find("MOVE 0040                 TO PPB-UPDATE-COUNT"), std::string::npos) << pds;
     EXPECT_EQ(records(pds).size(), 25u) << pds;
-    const std::string placeholder = "**YOUR-PANEL-ID-HERE**";
-    ASSERT_NE(pds.find(placeholder), std::string::npos);
-    pds.replace(pds.find(placeholder), placeholder.size(), "TEST-PANEL-ID");
-    const std::string items = "       COPY \"PANELS.CPY\".\r\n       01  TEST-PANEL-ID               PIC 9(04) COMP.\r\n";
-    const auto failures = compile_failures({{"painted in tmux", items + wss, "", pds}});
+    const auto failures = compile_failures({panel_program("painted in tmux", wss, pds)});
     EXPECT_TRUE(failures.empty()) << failures.front();
     fs::remove_all(directory);
 }
