@@ -9,6 +9,7 @@
 #include <random>
 
 #include "cobol_compiler.hpp"
+#include "generators/core/generator_parameters.hpp"
 #include "generators/panels/panels.hpp"
 #include "tests/harness/temporary_directory.hpp"
 #include "test_form.hpp"
@@ -18,15 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string base_of(const TestForm& form) {
-    std::string base;
-    for (Byte b : form.screen_name) {
-        if (b == ' ') break;
-        base += static_cast<char>(b);
-    }
-    return base;
-}
-
 void clear_directory() {
     for (const auto& e : fs::directory_iterator(fs::current_path())) fs::remove_all(e.path());
 }
@@ -34,7 +26,7 @@ void clear_directory() {
 // Runs the form with F4, and now and then with F2 and then F3 apart, which
 // must give the same panel code; adds the program of what was written.
 void generate(TestForm& form, const std::string& label, bool apart, std::vector<CobolProgram>& programs) {
-    const std::string base = base_of(form);
+    const std::string base = gen::base_name(form.screen_name);
     clear_directory();
     run_module(panels::generator_entry, form, "F4");
     const std::string wss = read_generated_text(base + ".WSS");
@@ -52,7 +44,7 @@ void generate(TestForm& form, const std::string& label, bool apart, std::vector<
 // Gives some fields names that the panel's own items or the Panels
 // interface already take, and names at the cells that begin rows.
 void name_like_the_panel(TestForm& form, std::mt19937& random) {
-    const std::string base = base_of(form);
+    const std::string base = gen::base_name(form.screen_name);
     const std::string names[] = {base + "-PANEL-DATA", base + "-PANEL-TEXT", "PPB-FUNCTION", "PANELS-PARAMETER-BLOCK",
                                  "PF-CREATE-PANEL", base + "-PANEL-LEN"};
     for (int i = 0; i < form.field_names[0] && i < 62; ++i)
@@ -62,7 +54,7 @@ void name_like_the_panel(TestForm& form, std::mt19937& random) {
             for (std::size_t k = 0; k < 30; ++k) form.field_names[at + 2 + k] = k < name.size() ? static_cast<Byte>(name[k]) : ' ';
         }
     for (int row = 1; row <= 25 && form.field_names[0] < 62; row += 3)
-        form.name_field(row, form.region[1] == 0 ? 1 : std::min<int>(form.region[1], 80), "ROW-START-" + std::to_string(row));
+        form.name_field(row, gen::ordered_region(form.region).left, "ROW-START-" + std::to_string(row));
 }
 
 TEST(PanelsText, Compiles) {
