@@ -25,7 +25,12 @@ constexpr std::string_view write_call = "CALL \"PANELS\" USING PANELS-PARAMETER-
 // Where the user puts the data item that keeps the created panel's identifier.
 constexpr std::string_view panel_id_placeholder = "**YOUR-PANEL-ID-HERE**";
 
-}  // namespace
+// The values the panel code moves into the parameter block.
+struct PanelCodeValues {
+    int width = 0, height = 0;
+    int start_row = 0, start_column = 0;  // 1-based, as marked
+    int update_count = 0;                 // cells of the region
+};
 
 PanelCodeValues panel_code_values(const gen::Region& region) {
     return {.width = region.width(),
@@ -34,6 +39,8 @@ PanelCodeValues panel_code_values(const gen::Region& region) {
             .start_column = region.left,
             .update_count = region.width() * region.height()};
 }
+
+}  // namespace
 
 bool generate_panel_code(PanelRun& run) {
     const std::string file_name = run.base + ".PDS";

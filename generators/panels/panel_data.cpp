@@ -36,14 +36,23 @@ constexpr std::array<std::string_view, 8> panel_suffixes = {
     "-PANEL-DEPTH",     "-PANEL-TEXT", "-PANEL-DATA", "-PANEL-ATTR",
 };
 // The items of the Panels interface that the panel code names.
-constexpr std::array<std::string_view, 23> interface_names = {
+constexpr std::array<std::string_view, 22> interface_names = {
     "PANELS-PARAMETER-BLOCK", "PF-CREATE-PANEL",       "PF-WRITE-PANEL",        "PPB-PANEL-WIDTH",
     "PPB-VISIBLE-WIDTH",      "PPB-PANEL-HEIGHT",      "PPB-VISIBLE-HEIGHT",    "PPB-FIRST-VISIBLE-ROW",
     "PPB-FIRST-VISIBLE-COL",  "PPB-PANEL-START-ROW",   "PPB-PANEL-START-COLUMN", "PPB-FUNCTION",
     "PPB-PANEL-ID",           "PPB-BUFFER-OFFSET",     "PPB-UPDATE-COUNT",      "PPB-UPDATE-START-ROW",
     "PPB-UPDATE-START-COL",   "PPB-RECTANGLE-OFFSET",  "PPB-VERTICAL-STRIDE",   "PPB-UPDATE-WIDTH",
-    "PPB-UPDATE-HEIGHT",      "PPB-UPDATE-MASK",       "PANELS",
+    "PPB-UPDATE-HEIGHT",      "PPB-UPDATE-MASK",
 };
+
+// Whether the generated text or the Panels interface gives the name to an
+// item of its own, so that no field may take it.
+bool is_panel_item_name(std::string_view base, std::string_view name) {
+    const std::string n = gen::ascii_upper(name);
+    const std::string b = gen::ascii_upper(base);
+    return std::any_of(panel_suffixes.begin(), panel_suffixes.end(), [&](std::string_view s) { return n == b + std::string(s); }) ||
+           std::find(interface_names.begin(), interface_names.end(), n) != interface_names.end();
+}
 
 struct NameEntry {
     int row, column;
@@ -61,8 +70,7 @@ std::vector<NameEntry> field_name_entries(const gen::GeneratorParameters& p) {
     return entries;
 }
 
-// Names the fields as the field items of the Working-Storage pass are
-// named: the first field name at the field's first cell, when it can name
+// Names the fields as the generator core names its field items: the first field name at the field's first cell, when it can name
 // a data item that no earlier field and no item of the panel took;
 // otherwise BASE-NAME followed by "-SD-" and the next number (01 to 99,
 // then 100 and on), passing over the names the form gives.
@@ -208,13 +216,6 @@ DataEntry entry_of(const Run& run, FieldNamer& namer) {
 }
 
 }  // namespace
-
-bool is_panel_item_name(std::string_view base, std::string_view name) {
-    const std::string n = gen::ascii_upper(name);
-    const std::string b = gen::ascii_upper(base);
-    return std::any_of(panel_suffixes.begin(), panel_suffixes.end(), [&](std::string_view s) { return n == b + std::string(s); }) ||
-           std::find(interface_names.begin(), interface_names.end(), n) != interface_names.end();
-}
 
 std::optional<std::string> painted_picture(std::string_view painted) {
     if (painted.empty() || painted.size() > max_painted_picture) return std::nullopt;

@@ -46,14 +46,6 @@ bool generate_panel_working_storage(PanelRun& run);
 // GENERATE-PANEL-CODE: BASE-NAME.PDS, written whole and closed.
 bool generate_panel_code(PanelRun& run);
 
-// The values the panel code moves into the parameter block.
-struct PanelCodeValues {
-    int width = 0, height = 0;
-    int start_row = 0, start_column = 0;  // 1-based, as marked
-    int update_count = 0;                 // cells of the region
-};
-PanelCodeValues panel_code_values(const gen::Region& region);
-
 // One entry of the data group that redefines the text table: a run of the
 // region's cells, taken row by row, as a FILLER or as a named field.
 struct DataEntry {
@@ -71,9 +63,5 @@ std::vector<DataEntry> data_entries(const gen::GeneratorParameters& parameters, 
 // every 8 written as 9, when that is a picture the compiler takes for as
 // many positions as the run has cells; nothing otherwise.
 std::optional<std::string> painted_picture(std::string_view painted);
-
-// Whether a name is one the generated text or the Panels interface gives
-// to an item of its own, so that no field may take it.
-bool is_panel_item_name(std::string_view base, std::string_view name);
 
 }  // namespace panels

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "generators/core/generator_parameters.hpp"
 #include "generators/core/message_window.hpp"
@@ -315,6 +316,21 @@ TEST_F(Panels, TheDataGroupCutsTheRegionIntoRuns) {
         form.mark(c.region.top, c.region.left, c.region.bottom, c.region.right);
         EXPECT_EQ(entries_of(form), c.entries) << c.what;
     }
+}
+
+TEST_F(Panels, APaintedPictureStandsOnlyWhereTheCompilerTakesIt) {
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {"889.88", "999.99"},       {"ZZ,ZZ9.99", "ZZ,ZZ9.99"}, {"$$,$$9.99DB", "$$,$$9.99DB"},
+        {"Z.ZZ", "Z.ZZ"},           {"**.**", "**.**"},         {"+++.++", "+++.++"},
+        {"99.99-", "99.99-"},       {"$ZZ9.99CR", "$ZZ9.99CR"}, {"9B9B9", "9B9B9"},
+        {"$$", "$$"},               {"-.9", "-.9"},             {times(37, 'Z'), times(37, 'Z')},
+        {"+", std::nullopt},        {"B9", std::nullopt},       {"9B", std::nullopt},
+        {"99Z", std::nullopt},      {"9,,9", std::nullopt},     {"9,.99", std::nullopt},
+        {"+ZZ9CR", std::nullopt},   {"ZZ9.Z9", std::nullopt},   {".ZZ", std::nullopt},
+        {"CR", std::nullopt},       {"Z*", std::nullopt},       {"$+99", std::nullopt},
+        {"zz9", std::nullopt},      {"9O9", std::nullopt},      {times(38, 'Z'), std::nullopt},
+    };
+    for (const auto& [painted, picture] : cases) EXPECT_EQ(panels::painted_picture(painted), picture) << painted;
 }
 
 TEST_F(Panels, FieldNamesAreDistinctDataNames) {
