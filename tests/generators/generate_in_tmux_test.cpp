@@ -53,11 +53,7 @@ TEST(GenerateInTmux, ScreenSectionOfAFormWithTwoFields) {
         ASSERT_TRUE(session.wait_for("Screen:NEW", 10s)) << session.screen();
         for (int i = 0; i < 50 && !(fs::exists(directory / "NEW.WSS") && fs::exists(directory / "NEW.SS")); ++i)
             ::usleep(100000);
-        session.keys("Escape");
-        ASSERT_TRUE(session.wait_for("(Y/N)", 5s)) << session.screen();
-        session.keys("y");
-        ASSERT_TRUE(session.wait_for("save you", 5s)) << session.screen();
-        session.keys("n");
+        ASSERT_TRUE(harness::leave_painter_without_saving(session)) << session.screen();
         EXPECT_TRUE(session.wait_for("EXITED", 5s)) << session.screen();
     }
     ASSERT_TRUE(fs::exists(directory / "NEW.WSS"));

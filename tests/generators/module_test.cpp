@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "generators/panels/panels.hpp"
 #include "generators/screen_image/screen_image.hpp"
 #include "generators/screen_section/screen_section.hpp"
 #include "generators/window/window_file.hpp"
@@ -34,6 +35,7 @@ TEST(Modules, AreCalledByNameAndWriteWhatTheirBuildWrites) {
         {"ZARKE.EXE", screen_section::generator_entry, {"DEMO.WSS", "DEMO.SS"}},
         {"FENTAK.EXE", screen_image::generator_entry, {"DEMO.WSS", "DEMO.SIF"}},
         {"HOBLIN.EXE", window_file::generator_entry, {"DEMO.WSS"}},
+        {"MIRDOL.EXE", panels::generator_entry, {"DEMO.WSS", "DEMO.PDS"}},
     };
     for (const auto& c : cases) {
         TestForm form = fixture_form();

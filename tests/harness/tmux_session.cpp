@@ -64,4 +64,13 @@ bool pass_painter_title(const TmuxSession& session, std::chrono::milliseconds ti
     return session.wait_for("Screen:NEW", std::chrono::seconds(5));
 }
 
+bool leave_painter_without_saving(const TmuxSession& session) {
+    session.keys("Escape");
+    if (!session.wait_for("(Y/N)", std::chrono::seconds(5))) return false;
+    session.keys("y");
+    if (!session.wait_for("save you", std::chrono::seconds(5))) return false;
+    session.keys("n");
+    return true;
+}
+
 }  // namespace harness

@@ -48,4 +48,8 @@ private:
 // (the first may take as long as the run command needs to build).
 bool pass_painter_title(const TmuxSession& session, std::chrono::milliseconds title_timeout);
 
+// Leaves a changed form without saving it: Esc, yes to the quit question,
+// no to the save question.  False when a question does not show in time.
+bool leave_painter_without_saving(const TmuxSession& session);
+
 }  // namespace harness
