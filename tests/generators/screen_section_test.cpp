@@ -156,6 +156,29 @@ TEST_F(ScreenSection, AClauseThatWouldPassColumn72StandsOnItsOwnLine) {
                      }));
 }
 
+// A USING name that ends exactly in column 72 stays on the clause's line;
+// one character more and it stands on a line of its own.
+TEST_F(ScreenSection, AUsingNameEndingInColumn72StaysOnItsLine) {
+    const std::string ends_in_72 = "NAME-ENDING-IN-COLUMN-7";  // 23 characters from column 50
+    const std::string one_more = ends_in_72 + "2";
+    struct Case {
+        std::string name;
+        std::string using_line;  // from column 8
+    };
+    const Case cases[] = {
+        {ends_in_72, std::string(25, ' ') + "           USING " + ends_in_72},
+        {one_more, "            USING " + one_more},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestForm form("S");
+        form.picture(5, 1, "ZZ").name_field(5, 1, c.name).mark(5, 1, 5, 2);
+        const auto s = section(form, "F4");
+        const std::vector<std::string> field(s.end() - 4, s.end() - 2);
+        EXPECT_EQ(field, (std::vector<std::string>{"    05  LINE 05 COLUMN 01         PICTURE ZZ", c.using_line}));
+    }
+}
+
 // A program that shows one item of the picture item_picture through a
 // screen entry of the picture shown.
 CobolProgram picture_program(const std::string& label, const std::string& item_picture, const std::string& shown) {

@@ -272,4 +272,17 @@ TEST(TerminalInPty, EndingSignalsGiveTheTerminalBack) {
     }
 }
 
+// A crash by stack overflow leaves no stack to run a handler on: the
+// handler has a stack of its own, and the terminal is given back.
+TEST(TerminalInPty, AStackOverflowGivesTheTerminalBack) {
+    ProbeInPty probe;
+    ASSERT_TRUE(probe.started());
+    ASSERT_TRUE(probe.start()) << probe.output();
+    probe.send("\x0f");  // Ctrl-O
+    const auto status = probe.wait_for_exit(20s);
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFSIGNALED(*status));
+    EXPECT_NE(probe.output().find("\x1b[?2026l\x1b[?2004l\x1b[<u"), std::string::npos);
+}
+
 }  // namespace
