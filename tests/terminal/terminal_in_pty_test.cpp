@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -173,6 +174,27 @@ TEST_P(EscapeTimeout, ASequenceWhoseRestComesLateIsStillOneKey) {
 
     probe.send("\x1b");
     EXPECT_EQ(probe.wait_for_keys(2), (std::vector<std::string>{"00 48", "1B 01"}));
+    probe.send("\x11");  // Ctrl-Q
+    EXPECT_TRUE(probe.wait_for_exit());
+}
+
+// A lone Esc is the Esc key soon after the escape timeout (40 ms), not
+// only at some time: the quickest of three comes within 200 ms, which a
+// timeout many times too long would pass.  The quickest, so that a busy
+// machine does not make the test fail.
+TEST_P(EscapeTimeout, ALoneEscComesSoonAfterTheTimeout) {
+    ProbeInPty probe({.poll = GetParam()});
+    ASSERT_TRUE(probe.started());
+    ASSERT_TRUE(probe.start()) << probe.output();
+    auto quickest = Clock::duration::max();
+    for (std::size_t count = 1; count <= 3; ++count) {
+        const auto sent = Clock::now();
+        probe.send("\x1b");
+        ASSERT_EQ(probe.wait_for_keys(count).size(), count);
+        quickest = std::min(quickest, Clock::now() - sent);
+    }
+    EXPECT_LT(quickest, 200ms);
+    EXPECT_EQ(probe.keys(), (std::vector<std::string>{"1B 01", "1B 01", "1B 01"}));
     probe.send("\x11");  // Ctrl-Q
     EXPECT_TRUE(probe.wait_for_exit());
 }
