@@ -2,8 +2,9 @@
 // first blank followed by ".SCR", in the current directory, and holds the
 // four 2000-byte layers of the form one after another and nothing else.
 //
-// A file is outside input: only a file of exactly 8000 bytes is loaded, and
-// the form in memory changes only once all of it was read.  A name that opens
+// A file is outside input: only a file of at least 8000 bytes is loaded, its
+// first 8000 and no more (a DOS end-of-file byte may follow them), and the
+// form in memory changes only once all of them were read.  A name that opens
 // no file, and a file (or directory) that is not a form, have errors of their
 // own.  A save writes a temporary file first and puts it in the form file's
 // place only when all 8000 bytes are on disk, so that a save that fails
@@ -142,8 +143,8 @@ bool names_a_directory(const svc::FileName& path) {
     return status == 0 && record.directory == 'Y';
 }
 
-// Reads the whole form file.  Not a form file: a directory of the name, or a
-// file that does not hold exactly the four layers.
+// Reads the four layers from the form file.  Not a form file: a directory of
+// the name, or a file too short to hold the four layers.
 ReadOutcome read_form_file(const svc::FileName& path, FormImage& form) {
     svc::Word handle{};
     Byte status = 0;
@@ -159,13 +160,6 @@ ReadOutcome read_form_file(const svc::FileName& path, FormImage& form) {
             whole = false;
             break;
         }
-    }
-    if (whole) {  // nothing may follow the last layer
-        std::array<Byte, 1> beyond{};
-        svc::Word done = svc::word(0);
-        svc::FLE_READ_FILE2(handle, svc::word(1), done, status, beyond);
-        failed = status != 0;
-        whole = !failed && svc::read_be(done) == 0;
     }
     svc::FLE_CLOSE_FILE(handle, status);
     // A file that could not be read is one that could not be opened for reading.

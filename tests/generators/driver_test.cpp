@@ -133,6 +133,21 @@ TEST_F(Driver, ANameThatCannotNameADataItemGivesWayToAGeneratedOne) {
                                                     "TWIN-NAME", "AB-SD-08", "AB-SD-01", "GOOD_1", "AB-SD-09"}));
 }
 
+// Of two entries on one cell, the first decides the field's name: when it
+// cannot name a data item, the field gets a generated name, not the second.
+TEST_F(Driver, TheFirstEntryOfACellDecidesItsName) {
+    TestForm form("AB");
+    form.picture(1, 1, "99").name_field(1, 1, "A.B").name_field(1, 1, "SECOND");
+    form.picture(1, 5, "99").name_field(1, 5, "AMOUNT").name_field(1, 5, "OTHER");
+    form.mark(1, 1, 1, 80);
+    run_module(zarke, form, "F2");
+    EXPECT_EQ(texts(read_generated_text("AB.WSS")), (std::vector<std::string>{
+                                                         "01  AB-SCREEN-DATA.",
+                                                         "    05  AB-SD-01                       PIC 9(02).",
+                                                         "    05  AMOUNT                         PIC 9(02).",
+                                                     }));
+}
+
 TEST_F(Driver, GeneratedNamesGoOnPastNinetyNine) {
     TestForm form("N");
     for (int i = 0; i < 101; ++i) form.picture(1 + i / 20, 1 + (i % 20) * 4, "99");

@@ -257,9 +257,9 @@ TEST_F(FormFileTest, FileThatCannotBeOpenedShowsTheLoadErrorAndAsksAgain) {
     EXPECT_EQ(harness::row_text(22, 0, 27), "F1=Help  F2=List-Files  Esc");
 }
 
-// A file of any length but 8000 bytes is refused, and so is a directory of
-// the name, each with the error that it is not a form file; the form in
-// memory stays as it was.
+// A file shorter than 8000 bytes is refused, and so is a directory of the
+// name, each with the error that it is not a form file; the form in memory
+// stays as it was.
 TEST_F(FormFileTest, FilesOfTheWrongSizeAreRefused) {
     const Bytes image = file_image(painted_form(5));
     struct Case {
@@ -268,8 +268,10 @@ TEST_F(FormFileTest, FilesOfTheWrongSizeAreRefused) {
         bool directory;
     };
     const Case cases[] = {
-        {"empty", 0, false},     {"one layer", 2000, false}, {"one byte short", 7999, false},
-        {"one byte long", 8001, false}, {"twice as long", 16000, false}, {"a directory", 0, true},
+        {"empty", 0, false},
+        {"one layer", 2000, false},
+        {"one byte short", 7999, false},
+        {"a directory", 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -296,6 +298,30 @@ TEST_F(FormFileTest, FilesOfTheWrongSizeAreRefused) {
         EXPECT_TRUE(same(state.form, painted_form(6)));
         EXPECT_EQ(state.modified_flag, 'Y');
         EXPECT_EQ(state.row_digits, 5);
+        EXPECT_EQ(pc::machine().files.open_count(), 0u);
+    }
+}
+
+// A longer file gives its first 8000 bytes, as the four layers; what follows
+// them (a DOS end-of-file byte, another form) is not read.
+TEST_F(FormFileTest, LongerFilesLoadTheirFirstEightThousandBytes) {
+    const Bytes image = file_image(painted_form(7));
+    const std::pair<const char*, Bytes> tails[] = {
+        {"an end-of-file byte", Bytes{0x1A}},
+        {"a second form", file_image(painted_form(8))},
+    };
+    for (const auto& [what, tail] : tails) {
+        SCOPED_TRACE(what);
+        Bytes bytes = image;
+        bytes.insert(bytes.end(), tail.begin(), tail.end());
+        write_file("NEW.SCR", bytes);
+        harness::HeadlessSession session("Enter");
+        PainterState state;
+        state.modified_flag = 'Y';
+        painter::load_form(state);
+        EXPECT_EQ(session.events_left(), 0u);
+        EXPECT_TRUE(same(state.form, form_of(image)));
+        EXPECT_EQ(state.modified_flag, 'N');
         EXPECT_EQ(pc::machine().files.open_count(), 0u);
     }
 }
