@@ -1,6 +1,7 @@
-// ZARKE from the painter in a real terminal: a form with two fields,
-// Alt-F5, Screen-Section, the region marked, Both; the .WSS and the .SS
-// appear and compile.
+// The generators from the painter in a real terminal.  ZARKE: a form with
+// two fields, Alt-F5, Screen-Section, the region marked, Both; the .WSS and
+// the .SS appear and compile.  PURNAX: a form with a label and a field,
+// Alt-F5, BMS-Map; the .MAP appears and passes the BMS source checker.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bms_checker.hpp"
 #include "cobol_compiler.hpp"
 #include "test_form.hpp"
 #include "tests/harness/tmux_session.hpp"
@@ -18,6 +20,16 @@ namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
+
+// Leaves the painter without saving the form; the shell then says EXITED.
+void quit_without_saving(const harness::TmuxSession& session) {
+    session.keys("Escape");
+    ASSERT_TRUE(session.wait_for("(Y/N)", 5s)) << session.screen();
+    session.keys("y");
+    ASSERT_TRUE(session.wait_for("save you", 5s)) << session.screen();
+    session.keys("n");
+    EXPECT_TRUE(session.wait_for("EXITED", 5s)) << session.screen();
+}
 
 TEST(GenerateInTmux, ScreenSectionOfAFormWithTwoFields) {
     char pattern[] = "/tmp/generate-tmux-XXXXXX";
@@ -53,12 +65,7 @@ TEST(GenerateInTmux, ScreenSectionOfAFormWithTwoFields) {
         ASSERT_TRUE(session.wait_for("Screen:NEW", 10s)) << session.screen();
         for (int i = 0; i < 50 && !(fs::exists(directory / "NEW.WSS") && fs::exists(directory / "NEW.SS")); ++i)
             ::usleep(100000);
-        session.keys("Escape");
-        ASSERT_TRUE(session.wait_for("(Y/N)", 5s)) << session.screen();
-        session.keys("y");
-        ASSERT_TRUE(session.wait_for("save you", 5s)) << session.screen();
-        session.keys("n");
-        EXPECT_TRUE(session.wait_for("EXITED", 5s)) << session.screen();
+        quit_without_saving(session);
     }
     ASSERT_TRUE(fs::exists(directory / "NEW.WSS"));
     ASSERT_TRUE(fs::exists(directory / "NEW.SS"));
@@ -69,6 +76,45 @@ TEST(GenerateInTmux, ScreenSectionOfAFormWithTwoFields) {
     EXPECT_NE(ss.find("USING NEW-SD-02"), std::string::npos) << ss;
     const auto failures = compile_failures({{"painted in tmux", wss, ss}});
     EXPECT_TRUE(failures.empty()) << failures.front();
+    fs::remove_all(directory);
+}
+
+TEST(GenerateInTmux, BmsMapOfAFormWithALabelAndAField) {
+    char pattern[] = "/tmp/generate-tmux-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const fs::path directory = pattern;
+    const fs::path map_file = directory / "NEW.MAP";
+    const auto map_complete = [&] {
+        const std::string bytes = read_file(map_file);
+        return bytes.ends_with("DFHMSD TYPE=FINAL\r\n");
+    };
+    {
+        harness::TmuxSession session(harness::run_command() + "; echo EXITED; sleep 60", directory.string());
+        ASSERT_TRUE(harness::pass_painter_title(session, 300s)) << session.screen();
+        session.keys("-l 'Name:'");
+        ASSERT_TRUE(session.wait_for("Name:", 5s)) << session.screen();
+        session.keys("F2");
+        ASSERT_TRUE(session.wait_for("Data", 5s)) << session.screen();
+        session.keys("Home");
+        session.keys("Right Right Right Right Right Right");
+        session.keys("-l XXXXXXXX");
+        session.keys("F2");
+        ASSERT_TRUE(session.wait_for("Text", 5s)) << session.screen();
+
+        session.keys("M-F5");
+        ASSERT_TRUE(session.wait_for("Generate COBOL Code:", 5s)) << session.screen();
+        session.keys("F5");  // no region is marked for the map
+        for (int i = 0; i < 100 && !map_complete(); ++i) ::usleep(100000);
+        EXPECT_EQ(session.screen().find("Mark the upper left corner"), std::string::npos) << session.screen();
+        quit_without_saving(session);
+    }
+    ASSERT_TRUE(map_complete()) << read_file(map_file);
+    const std::string bytes = read_file(map_file);
+    const auto faults = bms_source_faults(bytes);
+    EXPECT_TRUE(faults.empty()) << faults.front();
+    EXPECT_NE(bytes.find("NEW      DFHMSD TYPE=&SYSPARM,"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("               INITIAL='Name: '\r\n"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("UNFLD01  DFHMDF POS=(01,06),LENGTH=08,ATTRB=(UNPROT,NORM)\r\n"), std::string::npos) << bytes;
     fs::remove_all(directory);
 }
 
