@@ -267,17 +267,7 @@ TEST_F(BmsMap, TheEchoShowsTheLastLinesWritten) {
         for (svc::Byte row = 21; row <= 24; ++row) svc::SCR_DISPLAY_COLOR_STRING(row, 0, 80, characters, attributes);
         auto areas = form.areas();
         EXPECT_EQ(purnax(areas.data(), 6), 0);
-        const auto written = records(read_file("DEMO.MAP"));
-        ASSERT_GE(written.size(), 4u);
-        for (int i = 0; i < 3; ++i) {
-            std::string expected = written[written.size() - 3 + static_cast<std::size_t>(i)];
-            expected.resize(80, ' ');
-            EXPECT_EQ(harness::row_text(21 + i, 0, 80), expected);
-        }
-        EXPECT_EQ(harness::row_text(24, 0, 80), std::string(80, ' '));
-        std::string yellow;
-        for (int i = 0; i < 80; ++i) yellow += "0E";
-        for (int row = 21; row <= 24; ++row) EXPECT_EQ(harness::row_attributes(row, 0, 80), yellow) << row;
+        expect_echo_of(records(read_file("DEMO.MAP")));
     }
 }
 

@@ -1,7 +1,7 @@
 // The generators from the painter in a real terminal.  ZARKE: a form with
 // two fields, Alt-F5, Screen-Section, the region marked, Both; the .WSS and
-// the .SS appear and compile.  PURNAX: a form with a label and a field,
-// Alt-F5, BMS-Map; the .MAP appears and passes the BMS source checker.
+// the .SS appear and compile.  PURNAX: the same form, Alt-F5, BMS-Map; the
+// .MAP appears and passes the BMS source checker.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,42 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
+// A fresh directory for the painter to work in.
+class GenerateInTmux : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/generate-tmux-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        directory = pattern;
+    }
+    void TearDown() override {
+        if (!directory.empty()) fs::remove_all(directory);
+    }
+
+    // The painter, started as a user starts it: the run command alone gives
+    // it its modules.
+    harness::TmuxSession painter() const {
+        return harness::TmuxSession(harness::run_command() + "; echo EXITED; sleep 60", directory.string());
+    }
+
+    fs::path directory;
+};
+
+// "Name:" and a field of eight X after it, "Age:" and a field of 999.
+void paint_two_fields(const harness::TmuxSession& session) {
+    session.keys("-l 'Name:              Age:'");
+    ASSERT_TRUE(session.wait_for("Age:", 5s)) << session.screen();
+    session.keys("F2");  // data mode
+    ASSERT_TRUE(session.wait_for("Data", 5s)) << session.screen();
+    session.keys("Home");
+    session.keys("Right Right Right Right Right Right");
+    session.keys("-l XXXXXXXX");
+    session.keys("Right Right Right Right Right Right Right Right Right Right");
+    session.keys("-l 999");
+    session.keys("F2");  // back to text mode
+    ASSERT_TRUE(session.wait_for("Text", 5s)) << session.screen();
+}
+
 // Leaves the painter without saving the form; the shell then says EXITED.
 void quit_without_saving(const harness::TmuxSession& session) {
     session.keys("Escape");
@@ -31,27 +67,11 @@ void quit_without_saving(const harness::TmuxSession& session) {
     EXPECT_TRUE(session.wait_for("EXITED", 5s)) << session.screen();
 }
 
-TEST(GenerateInTmux, ScreenSectionOfAFormWithTwoFields) {
-    char pattern[] = "/tmp/generate-tmux-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    const fs::path directory = pattern;
+TEST_F(GenerateInTmux, ScreenSectionOfAFormWithTwoFields) {
     {
-        // Started as a user starts it: the run command alone gives the
-        // painter its modules.
-        harness::TmuxSession session(harness::run_command() + "; echo EXITED; sleep 60", directory.string());
+        const harness::TmuxSession session = painter();
         ASSERT_TRUE(harness::pass_painter_title(session, 300s)) << session.screen();
-        session.keys("-l 'Name:              Age:'");
-        ASSERT_TRUE(session.wait_for("Age:", 5s)) << session.screen();
-        // Data mode: a field of eight X after "Name:", one of 999 after "Age:".
-        session.keys("F2");
-        ASSERT_TRUE(session.wait_for("Data", 5s)) << session.screen();
-        session.keys("Home");
-        session.keys("Right Right Right Right Right Right");
-        session.keys("-l XXXXXXXX");
-        session.keys("Right Right Right Right Right Right Right Right Right Right");
-        session.keys("-l 999");
-        session.keys("F2");  // back to text mode
-        ASSERT_TRUE(session.wait_for("Text", 5s)) << session.screen();
+        paint_two_fields(session);
 
         session.keys("M-F5");
         ASSERT_TRUE(session.wait_for("Generate COBOL Code:", 5s)) << session.screen();
@@ -76,30 +96,15 @@ TEST(GenerateInTmux, ScreenSectionOfAFormWithTwoFields) {
     EXPECT_NE(ss.find("USING NEW-SD-02"), std::string::npos) << ss;
     const auto failures = compile_failures({{"painted in tmux", wss, ss}});
     EXPECT_TRUE(failures.empty()) << failures.front();
-    fs::remove_all(directory);
 }
 
-TEST(GenerateInTmux, BmsMapOfAFormWithALabelAndAField) {
-    char pattern[] = "/tmp/generate-tmux-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    const fs::path directory = pattern;
+TEST_F(GenerateInTmux, BmsMapOfAFormWithTwoFields) {
     const fs::path map_file = directory / "NEW.MAP";
-    const auto map_complete = [&] {
-        const std::string bytes = read_file(map_file);
-        return bytes.ends_with("DFHMSD TYPE=FINAL\r\n");
-    };
+    const auto map_complete = [&] { return read_file(map_file).ends_with("DFHMSD TYPE=FINAL\r\n"); };
     {
-        harness::TmuxSession session(harness::run_command() + "; echo EXITED; sleep 60", directory.string());
+        const harness::TmuxSession session = painter();
         ASSERT_TRUE(harness::pass_painter_title(session, 300s)) << session.screen();
-        session.keys("-l 'Name:'");
-        ASSERT_TRUE(session.wait_for("Name:", 5s)) << session.screen();
-        session.keys("F2");
-        ASSERT_TRUE(session.wait_for("Data", 5s)) << session.screen();
-        session.keys("Home");
-        session.keys("Right Right Right Right Right Right");
-        session.keys("-l XXXXXXXX");
-        session.keys("F2");
-        ASSERT_TRUE(session.wait_for("Text", 5s)) << session.screen();
+        paint_two_fields(session);
 
         session.keys("M-F5");
         ASSERT_TRUE(session.wait_for("Generate COBOL Code:", 5s)) << session.screen();
@@ -112,10 +117,11 @@ TEST(GenerateInTmux, BmsMapOfAFormWithALabelAndAField) {
     const std::string bytes = read_file(map_file);
     const auto faults = bms_source_faults(bytes);
     EXPECT_TRUE(faults.empty()) << faults.front();
-    EXPECT_NE(bytes.find("NEW      DFHMSD TYPE=&SYSPARM,"), std::string::npos) << bytes;
-    EXPECT_NE(bytes.find("               INITIAL='Name: '\r\n"), std::string::npos) << bytes;
-    EXPECT_NE(bytes.find("UNFLD01  DFHMDF POS=(01,06),LENGTH=08,ATTRB=(UNPROT,NORM)\r\n"), std::string::npos) << bytes;
-    fs::remove_all(directory);
+    for (const char* record : {"NEW      DFHMDI SIZE=(24,80)\r\n", "               INITIAL='Name: '\r\n",
+                               "UNFLD01  DFHMDF POS=(01,06),LENGTH=08,ATTRB=(UNPROT,NORM)\r\n",
+                               "               INITIAL='Age: '\r\n",
+                               "UNFLD02  DFHMDF POS=(01,24),LENGTH=03,ATTRB=(NUM,NORM)\r\n"})
+        EXPECT_NE(bytes.find(record), std::string::npos) << record << bytes;
 }
 
 }  // namespace
