@@ -1,11 +1,16 @@
 #include "bms_map.hpp"
 
+#include <string>
+#include <vector>
+
 #include "generators/core/echo.hpp"
 #include "generators/core/generated_line.hpp"
 #include "generators/core/line_sequential_file.hpp"
 #include "generators/core/message_window.hpp"
 #include "lib/conversions.hpp"
+#include "macro_source.hpp"
 #include "map_labels.hpp"
+#include "map_scan.hpp"
 
 namespace bms {
 
@@ -26,6 +31,21 @@ std::string_view attribute_operand(const MapItem& item) {
     if (item.kind == MapItem::Kind::constant) return bright ? "ATTRB=(ASKIP,BRT)" : "ATTRB=(ASKIP,NORM)";
     if (is_numeric_picture(item.characters.front())) return bright ? "ATTRB=(NUM,BRT)" : "ATTRB=(NUM,NORM)";
     return bright ? "ATTRB=(UNPROT,BRT)" : "ATTRB=(UNPROT,NORM)";
+}
+
+// The POS operand of an item: the cell before its first character, where
+// its attribute byte goes.
+std::string position_operand(int row, int column) {
+    // The screen is one buffer, row after row: an item in column 1 has its
+    // attribute byte in the last column of the row above.  Row 1 has no row
+    // above; there the attribute byte takes column 1 and the item shows
+    // from column 2.
+    int line = row, position = column - 1;
+    if (position == 0) {
+        line = row > 1 ? row - 1 : 1;
+        position = row > 1 ? gen::form_columns : 1;
+    }
+    return "POS=(" + gen::digits(line, 2) + "," + gen::digits(position, 2) + ")";
 }
 
 MacroStatement item_statement(const MapItem& item, FieldLabels& labels) {
@@ -59,19 +79,7 @@ bool write_map(const std::string& file_name, const std::vector<MacroStatement>& 
     return file.close();
 }
 
-}  // namespace
-
-std::string position_operand(int row, int column) {
-    // Column 1 has its attribute byte in the last column of the row above;
-    // row 1 has no row above, so an item there starts in column 2.
-    int line = row, position = column - 1;
-    if (position == 0) {
-        line = row > 1 ? row - 1 : 1;
-        position = row > 1 ? gen::form_columns : 1;
-    }
-    return "POS=(" + gen::digits(line, 2) + "," + gen::digits(position, 2) + ")";
-}
-
+// The statements of the map, from the mapset macro to the final one.
 std::vector<MacroStatement> map_statements(const gen::GeneratorParameters& parameters, const std::string& label) {
     std::vector<MacroStatement> statements;
     statements.push_back({.label = label,
@@ -90,6 +98,8 @@ std::vector<MacroStatement> map_statements(const gen::GeneratorParameters& param
     statements.push_back({.label = {}, .operation = "DFHMSD", .operands = {{.text = "TYPE=FINAL"}}});
     return statements;
 }
+
+}  // namespace
 
 int generator_entry(unsigned char* const* areas, int area_count) {
     const auto parameters = gen::parameters_from(areas, area_count);

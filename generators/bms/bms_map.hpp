@@ -7,23 +7,9 @@
 // is echoed at the bottom of the screen.  A form name that cannot name the
 // map, or a file that cannot be written, is told in a window instead.
 
-#include <string>
-#include <vector>
-
-#include "generators/core/generator_parameters.hpp"
-#include "macro_source.hpp"
-#include "map_scan.hpp"
-
 namespace bms {
 
 // The module's entry; returns RETURN-CODE (always 0).
 int generator_entry(unsigned char* const* areas, int area_count);
-
-// The statements of the map of a form, from the mapset macro to the final one.
-std::vector<MacroStatement> map_statements(const gen::GeneratorParameters& parameters, const std::string& map_label);
-
-// The POS operand of an item: the cell before its first character, where
-// its attribute byte goes.
-std::string position_operand(int row, int column);
 
 }  // namespace bms

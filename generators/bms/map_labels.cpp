@@ -27,9 +27,9 @@ bool is_label_word(std::string_view name) {
 
 std::optional<std::string_view> map_name_problem(std::string_view base) {
     switch (gen::check_base_name(base)) {
-        case gen::BaseNameCheck::empty: return gen::needs_name_message;
-        case gen::BaseNameCheck::unusable: return gen::unusable_name_message;
-        case gen::BaseNameCheck::usable: break;
+    case gen::BaseNameCheck::empty: return gen::needs_name_message;
+    case gen::BaseNameCheck::unusable: return gen::unusable_name_message;
+    case gen::BaseNameCheck::usable: break;
     }
     if (!is_label_word(map_label(base))) return map_name_message;
     return std::nullopt;

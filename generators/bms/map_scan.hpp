@@ -30,7 +30,6 @@ struct MapItem {
     int column = 0;          // likewise
     std::string characters;  // a constant's text, a field's picture characters
     Byte attribute = 0;      // of its first cell
-    bool operator==(const MapItem&) const = default;
 };
 
 std::vector<MapItem> scan_map_items(const gen::GeneratorParameters& parameters);
