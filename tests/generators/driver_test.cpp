@@ -165,17 +165,7 @@ TEST_F(Driver, TheEchoShowsTheLastLinesWritten) {
     harness::HeadlessSession session("F3");
     auto areas = form.areas();
     zarke(areas.data(), 6);
-    const auto written = records(read_generated_text("DEMO.SS"));
-    ASSERT_GE(written.size(), 3u);
-    for (int i = 0; i < 3; ++i) {
-        std::string expected = written[written.size() - 3 + static_cast<std::size_t>(i)];
-        expected.resize(80, ' ');
-        EXPECT_EQ(harness::row_text(21 + i, 0, 80), expected);
-    }
-    EXPECT_EQ(harness::row_text(24, 0, 80), std::string(80, ' '));
-    std::string yellow;
-    for (int i = 0; i < 80; ++i) yellow += "0E";
-    for (int row = 21; row <= 24; ++row) EXPECT_EQ(harness::row_attributes(row, 0, 80), yellow) << row;
+    expect_echo_of(records(read_generated_text("DEMO.SS")));
 }
 
 TEST_F(Driver, AFormWithoutANameIsToldSoAndNothingIsWritten) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/harness/headless_session.hpp"
+#include "tests/harness/screen_dump.hpp"
 
 namespace generators_test {
 
@@ -111,6 +112,19 @@ std::string read_generated_text(const std::filesystem::path& path) {
     std::string bytes = read_file(path);
     for (const auto& fault : text_file_faults(bytes)) ADD_FAILURE() << path.filename().string() << ": " << fault;
     return bytes;
+}
+
+void expect_echo_of(const std::vector<std::string>& written) {
+    ASSERT_GE(written.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        std::string expected = written[written.size() - 3 + static_cast<std::size_t>(i)];
+        expected.resize(80, ' ');
+        EXPECT_EQ(harness::row_text(21 + i, 0, 80), expected);
+    }
+    EXPECT_EQ(harness::row_text(24, 0, 80), std::string(80, ' '));
+    std::string yellow;
+    for (int i = 0; i < 80; ++i) yellow += "0E";
+    for (int row = 21; row <= 24; ++row) EXPECT_EQ(harness::row_attributes(row, 0, 80), yellow) << row;
 }
 
 }  // namespace generators_test

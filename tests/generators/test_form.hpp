@@ -47,6 +47,10 @@ std::vector<std::string> text_file_faults(std::string_view bytes);
 // Reads a generated text file and checks it with text_file_faults.
 std::string read_generated_text(const std::filesystem::path& path);
 
+// Checks the echo of a run that wrote these records: the last three on
+// screen rows 21-23, row 24 blank, all four rows yellow on black.
+void expect_echo_of(const std::vector<std::string>& written);
+
 
 
 // The form the golden files are made from: text in several attributes,
