@@ -1,7 +1,7 @@
 // TIBRALO from the painter in a real terminal: a form with two options,
-// Alt-F5, Mivel-Objects, Menu-Object; the definition window with its count
-// and attribute, the termination keys, both options marked, F10; the .MNU
-// appears and compiles.
+// Alt-F5, Mivel-Objects, Menu-Object; the definition window with its help,
+// its count and attribute, the termination keys, both options marked, F10;
+// the .MNU appears and compiles.
 
 #include <gtest/gtest.h>
 
@@ -38,6 +38,11 @@ TEST(MenuInTmux, TwoOptionMenuObject) {
         ASSERT_TRUE(session.wait_for("Generate Screen Objects Code:", 5s)) << session.screen();
         session.keys("F2");
         ASSERT_TRUE(session.wait_for("Menu Object Definition Control", 10s)) << session.screen();
+        // The help viewer of the painter, with the menu object's pages, and back.
+        session.keys("F1");
+        ASSERT_TRUE(session.wait_for("Page 1 of 3", 5s)) << session.screen();
+        session.keys("Escape");
+        ASSERT_TRUE(session.wait_for("(In hex)", 5s)) << session.screen();
 
         session.keys("-l 2");
         session.keys("Enter");
