@@ -28,10 +28,7 @@ namespace menu {
 
 namespace {
 
-constexpr Byte window_attribute = 0x6F;
 constexpr Byte key_attribute = 0x6E;
-constexpr Byte upper_half_block = 0xDF;
-constexpr Byte horizontal_line = 0xC4;
 constexpr Byte menu_help_topic = 18;
 
 // The map of the two entries: the option count and the highlight attribute.

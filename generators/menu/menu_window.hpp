@@ -9,6 +9,12 @@
 
 namespace menu {
 
+// What the windows are made of: yellow on brown, a band of upper-half
+// blocks on top and horizontal lines between their parts.
+inline constexpr svc::Byte window_attribute = 0x6F;
+inline constexpr svc::Byte upper_half_block = 0xDF;
+inline constexpr svc::Byte horizontal_line = 0xC4;
+
 class MenuWindow {
 public:
     // A window of blanks in one attribute at (row, column), 0-based.

@@ -17,10 +17,7 @@ namespace menu {
 
 namespace {
 
-constexpr Byte window_attribute = 0x6F;
 constexpr Byte prompt_attribute = 0x6E;
-constexpr Byte upper_half_block = 0xDF;
-constexpr Byte horizontal_line = 0xC4;
 
 constexpr Byte first_key_row = 6;
 constexpr Byte key_column = 18;

@@ -398,6 +398,14 @@ TEST_F(MenuObjectTest, TwoOptionMenuCopybook) {
     EXPECT_TRUE(failures.empty()) << failures.front();
 }
 
+TEST_F(MenuObjectTest, ACopybookThatCannotBeWrittenIsReported) {
+    fs::create_directory("MAIN.MNU");
+    TestForm form = two_option_form();
+    run_module(menu::menu_definition_control, form, whole_dialog + " Enter");
+    EXPECT_EQ(harness::row_text(22, 0, 47), "Error : The file MAIN.MNU could not be written.");
+    EXPECT_TRUE(fs::is_directory("MAIN.MNU"));
+}
+
 TEST_F(MenuObjectTest, TheModuleIsCalledByName) {
     const char* old_path = std::getenv("PATH");
     const std::string saved = old_path ? old_path : "";
