@@ -425,7 +425,7 @@ TEST_F(MenuObjectTest, TheModuleIsCalledByName) {
 // one program and run: each table's length is the count times one entry,
 // and each entry read through the redefining table holds the option as
 // marked, its text and attributes padded to 40.
-struct OptionSpec {
+struct PaintedOption {
     int line, column;
     std::string text;    // painted there
     Byte attribute;
@@ -434,7 +434,7 @@ struct OptionSpec {
 
 struct OptionSet {
     std::string name;
-    std::vector<OptionSpec> options;
+    std::vector<PaintedOption> options;
     bool termination_keys_read = true;
     int text_lines_added = 0;  // by texts too long for one value line
 };
@@ -463,7 +463,7 @@ std::vector<OptionSet> option_sets() {
 
 // What the program displays of one option: line, column and length as two
 // digits each, the hot keys, the text and the attributes.
-std::string expected_entry(const OptionSpec& o) {
+std::string expected_entry(const PaintedOption& o) {
     std::string e;
     for (int v : {o.line, o.column, static_cast<int>(o.text.size())}) {
         e += static_cast<char>('0' + v / 10);
@@ -491,7 +491,7 @@ TEST_F(MenuObjectTest, OptionSetsCompileAndTheirTablesLineUp) {
         object.termination_keys_read = set.termination_keys_read;
         object.termination_keys.fill({0x00, 0x3B});
         for (std::size_t i = 0; i < set.options.size(); ++i) {
-            const OptionSpec& o = set.options[i];
+            const PaintedOption& o = set.options[i];
             for (std::size_t k = 0; k < o.text.size(); ++k) {
                 object.screen_text_copy[static_cast<std::size_t>(o.line * 80 + o.column) + k] = static_cast<Byte>(o.text[k]);
                 object.screen_attributes_copy[static_cast<std::size_t>(o.line * 80 + o.column) + k] = o.attribute;
@@ -504,7 +504,7 @@ TEST_F(MenuObjectTest, OptionSetsCompileAndTheirTablesLineUp) {
         const std::string text = read_generated_text(set.name + ".MNU");
         // 18 lines before the options, 12 after; 9 for an option of 20 characters or less, 11 above.
         std::size_t lines = 30 + static_cast<std::size_t>(set.text_lines_added);
-        for (const OptionSpec& o : set.options) lines += o.text.size() <= 20 ? 9 : 11;
+        for (const PaintedOption& o : set.options) lines += o.text.size() <= 20 ? 9 : 11;
         EXPECT_EQ(records(text).size(), lines) << set.name;
         working_storage += text;
 
@@ -523,7 +523,7 @@ TEST_F(MenuObjectTest, OptionSetsCompileAndTheirTablesLineUp) {
         expected += "\x1F";
         for (int k = 0; k < 10; ++k) expected += set.termination_keys_read ? std::string("\x00\x3B", 2) : std::string(2, '\0');
         expected += "\n";
-        for (const OptionSpec& o : set.options) expected += expected_entry(o);
+        for (const PaintedOption& o : set.options) expected += expected_entry(o);
     }
     const auto failures = compile_failures({{"option sets", working_storage, ""}});
     ASSERT_TRUE(failures.empty()) << failures.front();
