@@ -14,24 +14,6 @@ namespace generators_test {
 
 namespace {
 
-// The output of a shell command, with its status.
-std::string command_output(const std::string& command, int& status) {
-    std::string output;
-    status = -1;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-        status = ::pclose(pipe);
-    }
-    return output;
-}
-
-std::string temporary_path(std::string_view suffix) {
-    const char* tmp = std::getenv("TMPDIR");
-    return std::string(tmp ? tmp : "/tmp") + "/generated-" + std::to_string(::getpid()) + std::string(suffix);
-}
-
 int count_lines(std::string_view text) {
     int n = 0;
     for (char c : text) n += c == '\n';
@@ -68,17 +50,23 @@ std::vector<std::string> compile_failures(const std::vector<CobolProgram>& progr
         spans.push_back({first, line, i, source.substr(start)});
     }
 
-    const std::string path = temporary_path(".cob");
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string path = std::string(tmp ? tmp : "/tmp") + "/generated-" + std::to_string(::getpid()) + ".cob";
     {
         std::ofstream out(path, std::ios::binary);
         out << source;
     }
-    int status = 0;
-    std::string output = command_output("cobc -fsyntax-only '" + path + "' 2>&1", status);
-    if (status == -1)
+    const std::string command = "cobc -fsyntax-only '" + path + "' 2>&1";
+    std::string output;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+        const int status = ::pclose(pipe);
+        if (status != 0 && output.empty()) output = "cobc failed with status " + std::to_string(status);
+    } else {
         output = "cobc could not be started";
-    else if (status != 0 && output.empty())
-        output = "cobc failed with status " + std::to_string(status);
+    }
     std::remove(path.c_str());
 
     std::map<std::size_t, std::string> messages;
@@ -103,20 +91,38 @@ std::vector<std::string> compile_failures(const std::vector<CobolProgram>& progr
     return failures;
 }
 
+namespace {
+
+// What a shell command wrote, and its status (-1 when it could not be started).
+std::string command_output(const std::string& command, int& status) {
+    std::string output;
+    status = -1;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+        status = ::pclose(pipe);
+    }
+    return output;
+}
+
+}  // namespace
+
 ProgramRun compile_and_run(const std::string& source) {
-    const std::string path = temporary_path("-run.cob");
-    const std::string program = temporary_path("-run");
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string stem = std::string(tmp ? tmp : "/tmp") + "/generated-run-" + std::to_string(::getpid());
+    const std::string path = stem + ".cob";
     {
         std::ofstream out(path, std::ios::binary);
         out << source;
     }
     ProgramRun run;
     int status = 0;
-    run.messages = command_output("cobc -x -o '" + program + "' '" + path + "' 2>&1", status);
+    run.messages = command_output("cobc -x -o '" + stem + "' '" + path + "' 2>&1", status);
     run.compiled = status == 0;
-    if (run.compiled) run.output = command_output("'" + program + "'", status);
+    if (run.compiled) run.output = command_output("'" + stem + "'", status);
     std::remove(path.c_str());
-    std::remove(program.c_str());
+    std::remove(stem.c_str());
     return run;
 }
 

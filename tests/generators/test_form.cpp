@@ -92,18 +92,15 @@ std::vector<std::string> text_file_faults(std::string_view bytes) {
         if (line.find('\x1A') != std::string_view::npos) faults.push_back(where.str() + "end-of-file byte");
         if (!line.empty() && line.back() == ' ') faults.push_back(where.str() + "trailing blank");
         if (line.size() > 72) faults.push_back(where.str() + "text past column 72");
-        std::string number = std::to_string(expected);
-        number.insert(0, 6 - std::min<std::size_t>(6, number.size()), '0');
-        if (line == number) {  // a blank line that keeps its number
-            expected += 100;
-            continue;
-        }
-        if (line.size() < 8) {
+        // A blank line keeps its number.
+        if (line.size() < 8 && line.size() != 6) {
             faults.push_back(where.str() + "no text");
             continue;
         }
+        std::string number = std::to_string(expected);
+        number.insert(0, 6 - std::min<std::size_t>(6, number.size()), '0');
         if (line.substr(0, 6) != number) faults.push_back(where.str() + "number " + std::string(line.substr(0, 6)) + ", not " + number);
-        if (line[6] != ' ') faults.push_back(where.str() + "column 7 not blank");
+        if (line.size() > 6 && line[6] != ' ') faults.push_back(where.str() + "column 7 not blank");
         expected += 100;
     }
     return faults;

@@ -40,8 +40,8 @@ std::string read_file(const std::filesystem::path& path);
 
 // The faults of a generated text file: records ended by CR LF and nothing
 // after the last, numbers 000100, 000200, ... in columns 1-6, column 7
-// blank, no trailing blank, no text past column 72; a line of its number
-// alone is a blank line.  Empty when sound.
+// blank, no trailing blank, no text past column 72; a blank line holds its
+// number alone.  Empty when sound.
 std::vector<std::string> text_file_faults(std::string_view bytes);
 
 // Reads a generated text file and checks it with text_file_faults.
