@@ -108,4 +108,39 @@ std::vector<std::string> compile_failures(const std::vector<CobolProgram>& progr
     return failures;
 }
 
+namespace {
+
+// What a shell command wrote, and its status (-1 when it could not be started).
+std::string command_output(const std::string& command, int& status) {
+    std::string output;
+    status = -1;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+        status = ::pclose(pipe);
+    }
+    return output;
+}
+
+}  // namespace
+
+ProgramRun compile_and_run(const std::string& source) {
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string stem = std::string(tmp ? tmp : "/tmp") + "/generated-run-" + std::to_string(::getpid());
+    const std::string path = stem + ".cob";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << source;
+    }
+    ProgramRun run;
+    int status = 0;
+    run.messages = command_output("cobc -x -o '" + stem + "' '" + path + "' 2>&1", status);
+    run.compiled = status == 0;
+    if (run.compiled) run.output = command_output("'" + stem + "'", status);
+    std::remove(path.c_str());
+    std::remove(stem.c_str());
+    return run;
+}
+
 }  // namespace generators_test

@@ -26,4 +26,14 @@ CobolProgram panel_program(const std::string& label, const std::string& wss, std
 // when every program compiles.
 std::vector<std::string> compile_failures(const std::vector<CobolProgram>& programs);
 
+// One program's source compiled by cobc into an executable (fixed format)
+// and run: what it displayed, or, when it did not compile, nothing and the
+// compiler's messages.
+struct ProgramRun {
+    bool compiled = false;
+    std::string output;    // what the program wrote, byte for byte
+    std::string messages;  // the compiler's
+};
+ProgramRun compile_and_run(const std::string& source);
+
 }  // namespace generators_test
