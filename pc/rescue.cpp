@@ -4,6 +4,8 @@
 #include "rescue.hpp"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -75,6 +77,11 @@ void write_rescue_file() {
     if (!armed || directory_fd < 0 || *flag != flag_value) return;
     if (written.test_and_set()) return;
     const int saved_errno = errno;
+    // No other signal ends the process half way through the file (a hang-up
+    // comes as SIGHUP and as a failed read, one after the other).
+    sigset_t all, before;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_BLOCK, &all, &before);
     for (int number = 0; number < 100; ++number) {
         file_name[digits_at] = static_cast<char>('0' + number / 10);
         file_name[digits_at + 1] = static_cast<char>('0' + number % 10);
@@ -91,6 +98,7 @@ void write_rescue_file() {
         if (!whole) ::unlinkat(directory_fd, file_name.data(), 0);
         break;
     }
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     errno = saved_errno;
 }
 
