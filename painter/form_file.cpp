@@ -168,13 +168,18 @@ ReadOutcome read_form_file(const svc::FileName& path, FormImage& form) {
     return whole ? ReadOutcome::read : ReadOutcome::not_a_form_file;
 }
 
-// Puts the four layers in the form file's place; a DOS error code.
-std::uint8_t write_form_file(const std::string& name, FormImage& form) {
+enum class WriteOutcome { written, refused, failed };
+
+// Puts the four layers in the form file's place.  Refused: the form file is
+// read-only, or no regular file.
+WriteOutcome write_form_file(const std::string& name, FormImage& form) {
     pc::dos::FileReplacement file;
     std::uint8_t status = file.begin(name);
+    if (file.refused()) return WriteOutcome::refused;
     for (const Layer* layer : layers(form))
         if (status == pc::dos::error::none) status = file.write(*layer);
-    return status == pc::dos::error::none ? file.commit() : status;
+    if (status == pc::dos::error::none) status = file.commit();
+    return status == pc::dos::error::none ? WriteOutcome::written : WriteOutcome::failed;
 }
 
 }  // namespace
@@ -205,9 +210,9 @@ void load_form(PainterState& state) {
 
 bool save_form(PainterState& state) {
     if (!ask_form_file(state, save_prompt(), save_help_topic)) return true;
-    const std::uint8_t status = write_form_file(form_file_name(state), state.form);
-    if (status != pc::dos::error::none) {
-        draw_and_wait(status == pc::dos::error::access_denied ? refused_error() : save_error());
+    const WriteOutcome outcome = write_form_file(form_file_name(state), state.form);
+    if (outcome != WriteOutcome::written) {
+        draw_and_wait(outcome == WriteOutcome::refused ? refused_error() : save_error());
         return false;
     }
     state.modified_flag = 'N';

@@ -61,13 +61,15 @@ std::string follow_links(const std::string& path) {
 
 std::uint8_t FileReplacement::begin(std::string_view name) {
     abandon();
+    refused_ = false;
     target_ = follow_links(resolve_name(name));
     struct stat st {};
     mode_t mode = 0666;  // less the umask, as for any file the user creates
     bool exists = false;
     if (::stat(target_.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) == 0) return error::access_denied;
-        if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) return error::access_denied;
+        refused_ = !S_ISREG(st.st_mode) || (st.st_mode & S_IWUSR) == 0 ||
+                   ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0;
+        if (refused_) return error::access_denied;
         mode = st.st_mode & 07777;
         exists = true;
     } else if (errno != ENOENT) {

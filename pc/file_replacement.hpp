@@ -38,11 +38,15 @@ public:
     void abandon();
 
     bool active() const { return fd_ >= 0; }
+    // The last begin() was refused for what the file is (read-only, not a
+    // regular file), not for a failure on the way.
+    bool refused() const { return refused_; }
     // The path replaced, once begun: after the case rule and the links.
     const std::string& target() const { return target_; }
 
 private:
     int fd_ = -1;
+    bool refused_ = false;
     std::string target_;
     std::string temporary_;
 };
