@@ -27,6 +27,8 @@ constexpr std::string_view enter_sequence =
     "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J"
     "\x1b[>27u\x1b[>4;2m\x1b[?2004h"
     "\x1b[?u\x1b[c";
+// Taken again after a stop: the same modes, without the questions.
+constexpr std::string_view resume_sequence = enter_sequence.substr(0, enter_sequence.find("\x1b[?u"));
 // Given back on every way out, signals and crashes included.  A signal may
 // come in the middle of a frame: synchronized output ends first.
 constexpr std::string_view leave_sequence =
@@ -60,6 +62,7 @@ std::unique_ptr<TerminalFrontEnd> TerminalFrontEnd::open() {
         front_end.reset(new TerminalFrontEnd(Tty::open()));
         install_restore_handlers(front_end->tty_->fd(), front_end->tty_->saved_mode(), leave_sequence,
                                  front_end->console_.has_value());
+        set_resume_output(resume_sequence);
     }
     front_end->start();
     return front_end;
@@ -145,11 +148,30 @@ void TerminalFrontEnd::flush() {
     if (!bytes.empty()) tty_->write_all("\x1b[?2026h" + bytes + "\x1b[?2026l");
 }
 
+namespace {
+
+// The request to enlarge, as long as the terminal's width allows: shorter
+// forms for narrower terminals, the shortest cut to the width.
+std::string size_notice(TerminalSize size) {
+    const std::string now = std::to_string(size.columns) + " x " + std::to_string(size.rows);
+    const std::string forms[] = {
+        "Please make this terminal at least 80 x 25 (it is " + now + ").",
+        "Please enlarge to 80 x 25 (now " + now + ").",
+        "Need 80 x 25",
+        "80x25",
+    };
+    const auto width = static_cast<std::size_t>(std::max(size.columns, 1));
+    for (const std::string& form : forms)
+        if (form.size() <= width) return form;
+    return forms[std::size(forms) - 1].substr(0, width);
+}
+
+}  // namespace
+
 void TerminalFrontEnd::show_size_notice(TerminalSize size) {
     too_small_ = true;
     renderer_.invalidate();
-    tty_->write_all("\x1b[0m\x1b[2J\x1b[H\x1b[?25lPlease make this terminal at least 80 x 25 (it is " +
-                    std::to_string(size.columns) + " x " + std::to_string(size.rows) + ").");
+    tty_->write_all("\x1b[0m\x1b[2J\x1b[H\x1b[?25l" + size_notice(size));
 }
 
 void TerminalFrontEnd::wait_for_key() {
@@ -232,6 +254,8 @@ void TerminalFrontEnd::deliver(const KeyboardInput& input) {
             release_held_at_ = held_ != 0 ? std::optional(Clock::now() + modifiers_hold) : std::nullopt;
     }
     update_shift_state();
+    // A key typed while the screen cannot be shown would act unseen.
+    if (too_small_) return;
     machine().keyboard.press(input.key);
 }
 

@@ -206,17 +206,30 @@ TEST_F(Driver, AFileThatCannotBeCreatedIsReportedAndStopsTheRun) {
     EXPECT_FALSE(fs::exists("DEMO.SS"));
 }
 
-TEST_F(Driver, AFullDiskIsReported) {
+// A file that cannot be written whole is reported, and the file that was
+// there before stays as it was (no file where there was none), with no
+// temporary file left behind.
+TEST_F(Driver, AFullDiskIsReportedAndKeepsTheOldFile) {
     TestForm form = fixture_form();
-    harness::HeadlessSession session("F3 Enter");
-    auto areas = form.areas();
-    {
-        harness::FileSizeLimit limit(300);
-        zarke(areas.data(), 6);
+    for (const bool old_file : {false, true}) {
+        SCOPED_TRACE(old_file ? "old file" : "no old file");
+        for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+        const std::string old_text(200, 'o');
+        if (old_file) std::ofstream("DEMO.SS", std::ios::binary) << old_text;
+        harness::HeadlessSession session("F3 Enter");
+        auto areas = form.areas();
+        {
+            harness::FileSizeLimit limit(300);
+            zarke(areas.data(), 6);
+        }
+        EXPECT_EQ(session.events_left(), 0u);
+        EXPECT_EQ(harness::row_text(22, 0, 46), "Error : The file DEMO.SS could not be written.");
+        if (old_file)
+            EXPECT_EQ(read_file("DEMO.SS"), old_text);
+        else
+            EXPECT_FALSE(fs::exists("DEMO.SS"));
+        EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), old_file ? 1 : 0);
     }
-    EXPECT_EQ(session.events_left(), 0u);
-    EXPECT_EQ(harness::row_text(22, 0, 46), "Error : The file DEMO.SS could not be written.");
-    EXPECT_LE(fs::file_size("DEMO.SS"), 300u);
 }
 
 TEST_F(Driver, ASecondCallWritesWhatTheFirstWrote) {
