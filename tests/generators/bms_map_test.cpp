@@ -284,7 +284,7 @@ TEST_F(BmsMap, AFileThatCannotBeWrittenIsReported) {
         run_module(purnax, form, "Enter");
     }
     EXPECT_EQ(harness::row_text(22, 0, 47), "Error : The file DEMO.MAP could not be written.");
-    EXPECT_LE(fs::file_size("DEMO.MAP"), 300u);
+    EXPECT_FALSE(fs::exists("DEMO.MAP"));  // no partial map where there was none
 }
 
 TEST_F(BmsMap, GoldenFileOfTheFixture) {
