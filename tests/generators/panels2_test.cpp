@@ -241,5 +241,191 @@ TEST_F(Panels2, MarksAndCaptionsAreBlankInTheTextButKeepTheirAttributes) {
 }
 
 
+TEST(Panels2Fields, TheFieldsOfARegion) {
+    struct FieldCase {
+        const char* what;
+        std::vector<std::pair<int, std::string>> rows;  // picture rows from column 1
+        gen::Region region;
+        std::vector<panels2::PanelField> expected;
+    };
+    const FieldCase cases[] = {
+        {"a blank ends a field; X after 9 is no twin", {{1, "999 99XX"}}, {1, 1, 1, 80}, {{1, 1, "999"}, {1, 5, "99XX"}}},
+        {"twins part touching fields", {{1, "9988 XXYY"}}, {1, 1, 1, 80},
+         {{1, 1, "99"}, {1, 3, "88"}, {1, 6, "XX"}, {1, 8, "YY"}}},
+        {"every character counts, editing ones too", {{2, ".Z9,-"}}, {2, 1, 2, 80}, {{2, 1, ".Z9,-"}}},
+        {"a field ends with its region row", {{1, "XXXXXX"}, {2, "XXXX"}}, {1, 3, 2, 4},
+         {{1, 3, "XX"}, {2, 3, "XX"}}},
+        {"pictures outside the region", {{5, "999"}}, {1, 1, 4, 80}, {}},
+    };
+    for (const auto& c : cases) {
+        TestForm form;
+        for (const auto& [row, picture] : c.rows) form.picture(row, 1, picture);
+        auto areas = form.areas();
+        const auto parameters = gen::parameters_from(areas.data(), 6);
+        ASSERT_TRUE(parameters);
+        auto p = *parameters;
+        p.region = c.region;
+        const auto fields = panels2::scan_panel_fields(p);
+        EXPECT_EQ(fields, c.expected) << c.what;
+    }
+}
+
+TEST(Panels2Fields, ThePictureOfAFieldsDataItem) {
+    const auto times = [](int n, char c) { return std::string(static_cast<std::size_t>(n), c); };
+    // 48 characters, 38 of them digit positions.
+    std::string longest_kept;
+    for (int i = 0; i < 10; ++i) longest_kept += "ZZ,";
+    longest_kept += times(17, 'Z') + "9";
+    const std::pair<std::string, std::string> cases[] = {
+        {"999", "9(0003)"},
+        {"8888", "9(0004)"},
+        {"99XX", "9(0004)"},
+        {"XXXX", "X(0004)"},
+        {"X9Z.", "X(0004)"},
+        {"YZZ", "X(0003)"},
+        {"ZZ9", "ZZ9"},
+        {"ZZ,ZZ9.99", "ZZ,ZZ9.99"},
+        {"$$$8.88", "$$$9.99"},
+        {"+999", "+999"},
+        {"-99.9", "-99.9"},
+        {".99", ".99"},
+        {"**,**9.99", "**,**9.99"},
+        {"ZZ9.99CR", "ZZ9.99CR"},
+        {"$Z,ZZ9.99DB", "$Z,ZZ9.99DB"},
+        {"ZZBZZ9", "ZZBZZ9"},
+        {"ZZ.ZZ", "ZZ.ZZ"},
+        // Pictures COBOL does not take are written as text of the field's length.
+        {"8Z", "X(0002)"},
+        {"Z.Z.Z", "X(0005)"},
+        {"+99-", "X(0004)"},
+        {"99C", "X(0003)"},
+        {"B99", "X(0003)"},
+        {"-", "X(0001)"},
+        {"CR", "X(0002)"},
+        {"9'9", "X(0003)"},
+        {"9\x01" "9", "X(0003)"},
+        {"9O9", "X(0003)"},
+        // Digits past the 38 a numeric item takes.
+        {times(40, '9'), "9(0038)"},
+        {times(39, 'Z') + "9", "X(0040)"},
+        {times(38, 'Z'), times(38, 'Z')},
+        // The longest picture kept, and one character more.
+        {longest_kept, longest_kept},
+        {longest_kept + ",", "X(0049)"},
+    };
+    for (const auto& [painted, picture] : cases) EXPECT_EQ(panels2::field_item_picture(painted), picture) << painted;
+}
+
+TEST_F(Panels2, TheLinesOfAFieldInBothUnits) {
+    TestForm form("F");
+    form.picture(4, 10, "ZZ9.99").name_field(4, 10, "AMOUNT").picture(5, 1, "ZZZ,ZZZ,ZZZ,ZZ9.99-").mark(4, 1, 5, 80);
+    for (const char* key : {"F2", "F3"}) {
+        const auto all = wss(form, key);
+        const bool graphics = std::string_view(key) == "F3";
+        const auto data = std::find(all.begin(), all.end(), "01  F-PANEL2-DATA.");
+        ASSERT_EQ(all.end() - data, 1 + 5 + 6) << key;
+        const std::vector<std::string> w(data, all.end());
+        EXPECT_EQ(w[1], "    05  F-P2D-AMOUNT-AREA.");
+        EXPECT_EQ(w[2], std::string("        10  AMOUNT-Y                   COMP PIC 9(04) VALUE ") + (graphics ? "  32." : "   4."));
+        EXPECT_EQ(w[3], std::string("        10  AMOUNT-X                   COMP PIC 9(04) VALUE ") + (graphics ? "  80." : "  10."));
+        EXPECT_EQ(w[4], "        10  AMOUNT-LEN                 COMP PIC 9(04) VALUE    6.");
+        EXPECT_EQ(w[5], "        10  AMOUNT                          PIC ZZ9.99.");
+        EXPECT_EQ(w[6], "    05  F-P2D-FLD01-AREA.");
+        EXPECT_EQ(w[9], "        10  F-FLD01-LEN                COMP PIC 9(04) VALUE   19.");
+        // Too long to end by column 72: the picture on a line of its own.
+        EXPECT_EQ(w[10], "        10  F-FLD01");
+        EXPECT_EQ(w[11], "            PIC ZZZ,ZZZ,ZZZ,ZZ9.99-.");
+    }
+}
+
+TEST_F(Panels2, NoFieldDataGroupForABlankPictureLayerAndOnlyItsLineForFieldsOutside) {
+    TestForm blank("P");
+    blank.mark(1, 1, 2, 10);
+    auto w = wss(blank);
+    EXPECT_EQ(std::count(w.begin(), w.end(), "01  P-PANEL2-DATA."), 0);
+    TestForm outside("P");
+    outside.picture(20, 1, "999").mark(1, 1, 2, 10);
+    w = wss(outside);
+    ASSERT_FALSE(w.empty());
+    EXPECT_EQ(w.back(), "01  P-PANEL2-DATA.");
+}
+
+// The names of fields, each case a form of its own: one field a row, at
+// column 1, named by the entry given.
+TEST_F(Panels2, TheNamesOfTheFields) {
+    using Names = std::array<std::string, 5>;  // group, -Y, -X, -LEN, item
+    struct NameCase {
+        const char* what;
+        std::vector<const char*> entries;  // nullptr: no entry
+        std::vector<Names> expected;
+    };
+    const std::string n26 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const auto named = [](const std::string& n) {
+        return Names{"B-P2D-" + n + "-AREA", n + "-Y", n + "-X", n + "-LEN", n};
+    };
+    const auto numbered = [](const std::string& nn) {
+        return Names{"B-P2D-FLD" + nn + "-AREA", "B-FLD" + nn + "-Y", "B-FLD" + nn + "-X", "B-FLD" + nn + "-LEN", "B-FLD" + nn};
+    };
+    const NameCase cases[] = {
+        {"a named field", {"CUSTOMER-NO"}, {named("CUSTOMER-NO")}},
+        {"three unnamed and a named one between them", {nullptr, "TOTAL", nullptr, nullptr},
+         {numbered("01"), named("TOTAL"), numbered("02"), numbered("03")}},
+        {"the name up to its first blank", {"TWO WORDS"}, {named("TWO")}},
+        {"a blank name entry, a reserved word and a name COBOL cannot take", {"", "DATE", "X.Y", "-LEAD"},
+         {numbered("01"), numbered("02"), numbered("03"), numbered("04")}},
+        {"a name of 30 characters: the stem is cut, the suffix kept", {"ABCDEFGHIJKLMNOPQRSTUVWXYZ1234"},
+         {{"B-P2D-ABCDEFGHIJKLMNOPQRS-AREA", n26.substr(0, 24) + "-Y", n26.substr(0, 24) + "-X",
+           n26.substr(0, 22) + "-LEN", n26}}},
+        {"a cut leaves no hyphen at the end", {"ABCDEFGHIJKLMNOPQRSTUVWXY-Z"},
+         {{"B-P2D-ABCDEFGHIJKLMNOPQRS-AREA", n26.substr(0, 24) + "-Y", n26.substr(0, 24) + "-X",
+           n26.substr(0, 22) + "-LEN", n26.substr(0, 25)}}},
+        {"two long names alike in their first 26 characters stay apart",
+         {"ABCDEFGHIJKLMNOPQRSTUVWXYZ-ONE", "ABCDEFGHIJKLMNOPQRSTUVWXYZ-TWO"},
+         {{"B-P2D-ABCDEFGHIJKLMNOPQRS-AREA", n26.substr(0, 24) + "-Y", n26.substr(0, 24) + "-X",
+           n26.substr(0, 22) + "-LEN", n26},
+          {"B-P2D-ABCDEFGHIJKLMNOPQ-2-AREA", n26.substr(0, 22) + "-2-Y", n26.substr(0, 22) + "-2-X",
+           n26.substr(0, 20) + "-2-LEN", n26.substr(0, 24) + "-2"}}},
+        {"a name taken already", {"TWIN", "TWIN"}, {named("TWIN"), numbered("01")}},
+        {"a name of the file's own groups", {"B-PANEL2-DATA", "b-push-button01-y"}, {numbered("01"), numbered("02")}},
+        {"a numbered name the form gives another field", {nullptr, "B-FLD01"}, {numbered("02"), named("B-FLD01")}},
+    };
+    for (const auto& c : cases) {
+        TestForm form("B");
+        for (std::size_t i = 0; i < c.entries.size(); ++i) {
+            const int row = 1 + static_cast<int>(i);
+            form.picture(row, 1, "99");
+            if (c.entries[i] != nullptr) form.name_field(row, 1, c.entries[i]);
+        }
+        form.mark(1, 1, static_cast<int>(c.entries.size()), 10);
+        const auto w = wss(form);
+        std::vector<Names> names;
+        const auto first_word = [](const std::string& t, std::size_t from) {
+            const auto end = t.find_first_of(" .", from);
+            return t.substr(from, end - from);
+        };
+        for (std::size_t i = 0; i < w.size(); ++i) {
+            if (!w[i].starts_with("    05  ") || !w[i].ends_with("-AREA.")) continue;
+            ASSERT_LT(i + 4, w.size());
+            names.push_back({first_word(w[i], 8), first_word(w[i + 1], 12), first_word(w[i + 2], 12),
+                             first_word(w[i + 3], 12), first_word(w[i + 4], 12)});
+        }
+        EXPECT_EQ(names, c.expected) << c.what;
+    }
+}
+
+TEST_F(Panels2, NumberedNamesGoOnPastNinetyNine) {
+    TestForm form("N");
+    for (int i = 0; i < 101; ++i) form.picture(1 + i / 20, 1 + (i % 20) * 4, "99");
+    const auto w = wss(form);
+    std::vector<std::string> items;
+    for (const auto& t : w)
+        if (t.starts_with("        10  N-FLD") && t.find("COMP") == std::string::npos) items.push_back(t.substr(12, t.find(' ', 12) - 12));
+    ASSERT_EQ(items.size(), 101u);
+    EXPECT_EQ(items[98], "N-FLD99");
+    EXPECT_EQ(items[99], "N-FLD100");
+    EXPECT_EQ(items[100], "N-FLD101");
+}
+
+
 }  // namespace
 }  // namespace generators_test
