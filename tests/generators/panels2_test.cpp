@@ -427,5 +427,116 @@ TEST_F(Panels2, NumberedNamesGoOnPastNinetyNine) {
 }
 
 
+// The lines behind the field data: from the group line of the first control
+// group to the end.
+std::vector<std::string> control_lines(const std::vector<std::string>& w) {
+    const auto first = std::find_if(w.begin(), w.end(), [](const std::string& t) {
+        return t.starts_with("01") && (t.find("SCROLL") != std::string::npos || t.find("BUTTONS") != std::string::npos);
+    });
+    return {first, w.end()};
+}
+
+TEST_F(Panels2, TheScrollBarsLieAlongTheRegionsEdgesInBothUnits) {
+    TestForm form("CUST");
+    form.paint(10, 30, "\x1B\x1A", 0x07).paint(4, 6, "\x19\x18", 0x07).mark(3, 5, 20, 60);
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"F2",
+         {"01  CUST-PANEL2-HORZ-SCROLL-BAR    COMP.",
+          "    05  CUST-HORZ-SB-Y                PIC 9(04) VALUE   20.",
+          "    05  CUST-HORZ-SB-X                PIC 9(04) VALUE    5.",
+          "    05  CUST-HORZ-SB-LEN              PIC 9(04) VALUE   56.",
+          "01  CUST-PANEL2-VERT-SCROLL-BAR    COMP.",
+          "    05  CUST-VERT-SB-Y                PIC 9(04) VALUE    3.",
+          "    05  CUST-VERT-SB-X                PIC 9(04) VALUE   60.",
+          "    05  CUST-VERT-SB-LEN              PIC 9(04) VALUE   18."}},
+        {"F3",
+         {"01  CUST-PANEL2-HORZ-SCROLL-BAR    COMP.",
+          "    05  CUST-HORZ-SB-Y                PIC 9(04) VALUE  160.",
+          "    05  CUST-HORZ-SB-X                PIC 9(04) VALUE   40.",
+          "    05  CUST-HORZ-SB-LEN              PIC 9(04) VALUE  448.",
+          "01  CUST-PANEL2-VERT-SCROLL-BAR    COMP.",
+          "    05  CUST-VERT-SB-Y                PIC 9(04) VALUE   24.",
+          "    05  CUST-VERT-SB-X                PIC 9(04) VALUE  480.",
+          "    05  CUST-VERT-SB-LEN              PIC 9(04) VALUE  144."}},
+    };
+    for (const auto& [key, expected] : cases) EXPECT_EQ(control_lines(wss(form, key)), expected) << key;
+}
+
+TEST_F(Panels2, AScrollBarGroupNameIsCutAtThirtyCharacters) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"ABCDEFG", "01  ABCDEFG-PANEL2-VERT-SCROLL-BAR COMP."},
+        {"ABCDEFGH", "01  ABCDEFGH-PANEL2-VERT-SCROLL-BA COMP."},
+    };
+    for (const auto& [base, group] : cases) {
+        TestForm form(base);
+        form.paint(1, 1, "\x18\x19", 0x07).paint(1, 3, "\x18\x19", 0x07).mark(1, 1, 1, 4);
+        const auto w = control_lines(wss(form));
+        ASSERT_EQ(w.size(), 4u) << base;  // two pairs, one group
+        EXPECT_EQ(w[0], group);
+    }
+}
+
+TEST_F(Panels2, TheButtonsInBothUnits) {
+    TestForm form("CUST");
+    form.paint(19, 10, B + B, 0x07).paint(20, 10, B + "OK" + B, 0x70).mark(3, 5, 20, 60);
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"F2",
+         {"01  CUST-PANEL2-BUTTONS.",
+          "    05  CUST-RADIO-BUTTON01-Y          COMP PIC 9(04) VALUE   19.",
+          "    05  CUST-RADIO-BUTTON01-X          COMP PIC 9(04) VALUE   10.",
+          "    05  CUST-PUSH-BUTTON02-Y           COMP PIC 9(04) VALUE   20.",
+          "    05  CUST-PUSH-BUTTON02-X           COMP PIC 9(04) VALUE   10.",
+          "    05  CUST-PUSH-BUTTON02-LEN         COMP PIC 9(04) VALUE    2.",
+          "    05  CUST-PUSH-BUTTON02-TEXT             PIC X(40) VALUE",
+          "         'OK" + std::string(38, ' ') + "'."}},
+        {"F3",
+         {"01  CUST-PANEL2-BUTTONS.",
+          "    05  CUST-RADIO-BUTTON01-Y          COMP PIC 9(04) VALUE  152.",
+          "    05  CUST-RADIO-BUTTON01-X          COMP PIC 9(04) VALUE   80.",
+          "    05  CUST-PUSH-BUTTON02-Y           COMP PIC 9(04) VALUE  160.",
+          "    05  CUST-PUSH-BUTTON02-X           COMP PIC 9(04) VALUE   80.",
+          "    05  CUST-PUSH-BUTTON02-LEN         COMP PIC 9(04) VALUE   16.",
+          "    05  CUST-PUSH-BUTTON02-TEXT             PIC X(40) VALUE",
+          "         'OK" + std::string(38, ' ') + "'."}},
+    };
+    for (const auto& [key, expected] : cases) EXPECT_EQ(control_lines(wss(form, key)), expected) << key;
+}
+
+TEST_F(Panels2, ACaptionsLengthCountsToItsLastCharacter) {
+    const std::string fifty = "A long caption of fifty characters, cut at forty.X";
+    ASSERT_EQ(fifty.size(), 50u);
+    const std::pair<std::string, std::pair<std::string, std::string>> cases[] = {
+        {"  OK", {"   4", "  OK" + std::string(36, ' ')}},
+        {fifty, {"  50", fifty.substr(0, 40)}},
+    };
+    for (const auto& [caption, expected] : cases) {
+        TestForm form("C");
+        form.paint(1, 1, B + caption + B, 0x07).mark(1, 1, 1, 80);
+        const auto w = control_lines(wss(form));
+        ASSERT_EQ(w.size(), 6u) << caption;
+        EXPECT_EQ(w[3].substr(60), expected.first + ".") << caption;
+        EXPECT_EQ(w[5], "         '" + expected.second + "'.") << caption;
+    }
+}
+
+TEST(Panels2Captions, TheValueLinesOfACaption) {
+    const auto pad = [](std::string text) {
+        text.resize(40, ' ');
+        return text;
+    };
+    const std::string indent(9, ' ');
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {pad("OK"), {indent + "'" + pad("OK") + "'."}},
+        {pad("Don't"), {indent + "'Don''t" + std::string(35, ' ') + "'."}},
+        {pad("\x01 Go\x1F"), {indent + "'" + pad("  Go ") + "'."}},
+        // Each apostrophe takes two columns: 13 still fit one line ...
+        {pad(std::string(13, '\'')), {indent + "'" + std::string(26, '\'') + std::string(27, ' ') + "'."}},
+        // ... 40 are written as two literals joined by &.
+        {std::string(40, '\''), {indent + "'" + std::string(52, '\'') + "' &", indent + "'" + std::string(28, '\'') + "'."}},
+    };
+    for (const auto& [caption, lines] : cases) EXPECT_EQ(panels2::caption_value_lines(caption), lines) << caption;
+}
+
+
 }  // namespace
 }  // namespace generators_test
