@@ -1,7 +1,5 @@
 #include "panels2.hpp"
 
-#include <algorithm>
-
 #include "control_groups.hpp"
 #include "field_data.hpp"
 #include "generators/core/generator_main.hpp"
