@@ -1,7 +1,6 @@
 #include "control_groups.hpp"
 
 #include <algorithm>
-#include <utility>
 
 #include "lib/conversions.hpp"
 
@@ -87,6 +86,7 @@ std::vector<std::string> caption_value_lines(std::string_view caption) {
     // Room between the apostrophe at column 17 and the closing "'." or "' &".
     constexpr int last_room = gen::last_program_column - literal_column - 2;  // 53
     constexpr int piece_room = last_room - 1;                                   // 52
+    const std::string indent(static_cast<std::size_t>(literal_column - first_text_column), ' ');
     std::vector<std::string> lines;
     std::size_t next = 0;
     while (next < characters.size()) {
@@ -97,7 +97,6 @@ std::vector<std::string> caption_value_lines(std::string_view caption) {
         while (next < characters.size() &&
                static_cast<int>(piece.size() + characters[next].size()) <= (last ? last_room : piece_room))
             piece += characters[next++];
-        const std::string indent(static_cast<std::size_t>(literal_column - first_text_column), ' ');
         lines.push_back(indent + "'" + piece + (last ? "'." : "' &"));
     }
     return lines;
