@@ -226,9 +226,11 @@ std::string field_item_picture(std::string_view painted) {
 }
 
 void write_panel2_data(Panel2Text& out) {
+    const std::vector<PanelField> fields = scan_panel_fields(out.parameters);
+    if (fields.empty()) return;
     out.write_group(out.names.group_name(suffix::data), Panel2Text::GroupUsage::none);
     FieldNamer namer(out.parameters, out.names);
-    for (const PanelField& field : scan_panel_fields(out.parameters)) write_field(out, field, namer.names_for(field));
+    for (const PanelField& field : fields) write_field(out, field, namer.names_for(field));
 }
 
 }  // namespace panels2

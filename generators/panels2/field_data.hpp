@@ -42,7 +42,8 @@ std::string field_item_picture(std::string_view painted);
 // behind.
 bool is_numeric_edited_picture(std::string_view picture);
 
-// WRITE-PANEL2-DATA: the group's 01 line and the fields' groups.
+// WRITE-PANEL2-DATA: the group's 01 line and the fields' groups; nothing
+// when the region holds no field (a group without items does not compile).
 void write_panel2_data(Panel2Text& out);
 
 }  // namespace panels2

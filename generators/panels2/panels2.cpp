@@ -2,7 +2,6 @@
 
 #include "control_groups.hpp"
 #include "field_data.hpp"
-#include "generators/core/generator_main.hpp"
 #include "generators/core/message_window.hpp"
 #include "generators/core/option_line.hpp"
 #include "generators/core/window_cells.hpp"
@@ -72,7 +71,7 @@ bool generate_panels2_code(const gen::GeneratorParameters& parameters, const std
     write_panel2_locations(out);
     write_panel2_attributes(out);
     write_panel2_text(out);
-    if (gen::has_pictures(parameters)) write_panel2_data(out);
+    write_panel2_data(out);
     if (scan.horizontal_scroll_bar) write_horizontal_scroll_bar(out);
     if (scan.vertical_scroll_bar) write_vertical_scroll_bar(out);
     if (!scan.buttons.empty()) write_panel2_buttons(out);

@@ -83,9 +83,12 @@ TEST(Panels2Text, Compiles) {
     for (int i = 0; i < 10; ++i) names.picture(1 + i, 1, "99").name_field(1 + i, 1, long_names[i]);
     names.picture(11, 1, times(40, "9")).picture(12, 1, times(60, "Z")).picture(13, 1, "ZZZ,ZZZ,ZZZ,ZZZ,ZZ9.99-");
     names.picture(14, 1, "$$,$$$,$$$,$$9.99").picture(15, 1, "9Z").picture(16, 1, "9'9").picture(17, 1, "+$$9CR");
-    for (TestForm* form : {&unclosed, &radio, &captions, &names})
+    // Fields outside the region only.
+    TestForm outside("OUTSIDE");
+    outside.picture(10, 1, "999").paint(1, 1, "\x08OK\x08", 0x07).mark(1, 1, 2, 20);
+    for (TestForm* form : {&unclosed, &radio, &captions, &names, &outside})
         for (const char* key : {"F2", "F3"}) generate(*form, key, "edge form " + base_of(*form), programs);
-    ASSERT_EQ(programs.size(), 8u);
+    ASSERT_EQ(programs.size(), 10u);
     EXPECT_EQ(std::count_if(programs.begin(), programs.end(), [](const CobolProgram& p) {
                   return p.working_storage.find("RADIO-RADIO-BUTTON50-X") != std::string::npos &&
                          p.working_storage.find("BUTTON51") == std::string::npos;

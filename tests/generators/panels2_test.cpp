@@ -338,16 +338,20 @@ TEST_F(Panels2, TheLinesOfAFieldInBothUnits) {
     }
 }
 
-TEST_F(Panels2, NoFieldDataGroupForABlankPictureLayerAndOnlyItsLineForFieldsOutside) {
+TEST_F(Panels2, NoFieldDataGroupWithoutAFieldInTheRegion) {
     TestForm blank("P");
     blank.mark(1, 1, 2, 10);
-    auto w = wss(blank);
-    EXPECT_EQ(std::count(w.begin(), w.end(), "01  P-PANEL2-DATA."), 0);
     TestForm outside("P");
-    outside.picture(20, 1, "999").mark(1, 1, 2, 10);
-    w = wss(outside);
-    ASSERT_FALSE(w.empty());
-    EXPECT_EQ(w.back(), "01  P-PANEL2-DATA.");
+    outside.picture(20, 1, "999").picture(1, 11, "X").mark(1, 1, 2, 10);
+    for (TestForm* form : {&blank, &outside}) {
+        const auto w = wss(*form);
+        ASSERT_FALSE(w.empty());
+        EXPECT_EQ(std::count(w.begin(), w.end(), "01  P-PANEL2-DATA."), 0);
+        // The text group's one item ends the file.
+        std::string blanks;
+        for (int i = 0; i < 20; ++i) blanks += "20";
+        EXPECT_EQ(w.back(), "        X'" + blanks + "'.");
+    }
 }
 
 // The names of fields, each case a form of its own: one field a row, at
