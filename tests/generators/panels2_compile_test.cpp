@@ -21,19 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string base_of(const TestForm& form) {
-    std::string base;
-    for (Byte b : form.screen_name) {
-        if (b == ' ') break;
-        base += static_cast<char>(b);
-    }
-    return base;
-}
-
 void generate(TestForm form, const char* key, const std::string& label, std::vector<CobolProgram>& programs) {
     for (const auto& e : fs::directory_iterator(fs::current_path())) fs::remove_all(e.path());
     run_module(panels2::generator_entry, form, key);
-    const std::string name = base_of(form) + ".WSS";
+    const std::string name = gen::base_name(form.screen_name) + ".WSS";
     if (fs::exists(name)) programs.push_back({label + " " + key, read_generated_text(name), ""});
 }
 
@@ -87,7 +78,7 @@ TEST(Panels2Text, Compiles) {
     TestForm outside("OUTSIDE");
     outside.picture(10, 1, "999").paint(1, 1, "\x08OK\x08", 0x07).mark(1, 1, 2, 20);
     for (TestForm* form : {&unclosed, &radio, &captions, &names, &outside})
-        for (const char* key : {"F2", "F3"}) generate(*form, key, "edge form " + base_of(*form), programs);
+        for (const char* key : {"F2", "F3"}) generate(*form, key, "edge form " + gen::base_name(form->screen_name), programs);
     ASSERT_EQ(programs.size(), 10u);
     EXPECT_EQ(std::count_if(programs.begin(), programs.end(), [](const CobolProgram& p) {
                   return p.working_storage.find("RADIO-RADIO-BUTTON50-X") != std::string::npos &&

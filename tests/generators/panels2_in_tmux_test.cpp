@@ -44,22 +44,11 @@ TEST(Panels2InTmux, AButtonAndAScrollBar) {
         session.keys("C-F5 C-F4 C-F5");
         ASSERT_TRUE(session.wait_for("\u25D8OK\u25D8 \u2191\u2193", 10s)) << session.screen();
 
-        session.keys("M-F5");
-        ASSERT_TRUE(session.wait_for("Generate COBOL Code:", 5s)) << session.screen();
-        session.keys("F4");
-        ASSERT_TRUE(session.wait_for("Mark the upper left corner of the window", 5s)) << session.screen();
-        session.keys("Enter");
-        ASSERT_TRUE(session.wait_for("Mark the lower right corner of the window", 5s)) << session.screen();
-        session.keys("Enter");
-        ASSERT_TRUE(session.wait_for("Generate Panels2 Code :", 10s)) << session.screen();
+        ASSERT_TRUE(harness::generate_over_the_view(session, "F4", "Generate Panels2 Code :")) << session.screen();
         session.keys("F2");
         ASSERT_TRUE(session.wait_for("Screen:NEW", 10s)) << session.screen();
         for (int i = 0; i < 50 && !fs::exists(directory / "NEW.WSS"); ++i) ::usleep(100000);
-        session.keys("Escape");
-        ASSERT_TRUE(session.wait_for("(Y/N)", 5s)) << session.screen();
-        session.keys("y");
-        ASSERT_TRUE(session.wait_for("save you", 5s)) << session.screen();
-        session.keys("n");
+        ASSERT_TRUE(harness::leave_painter_without_saving(session)) << session.screen();
         EXPECT_TRUE(session.wait_for("EXITED", 5s)) << session.screen();
     }
     ASSERT_TRUE(fs::exists(directory / "NEW.WSS"));

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "cobol_compiler.hpp"
+#include "generators/core/generator_parameters.hpp"
 #include "generators/core/message_window.hpp"
 #include "generators/panels2/control_groups.hpp"
 #include "generators/panels2/field_data.hpp"
@@ -23,13 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 const Entry mirdol2 = panels2::generator_entry;
 const std::string B = "\x08";
-
-std::vector<std::string> directory_entries() {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(fs::current_path())) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // The fixture form with a push button, a radio button, a caption with an
 // apostrophe and both scroll marks in its region.
@@ -49,12 +43,8 @@ protected:
         for (const auto& name : directory_entries()) fs::remove(name);
         run_module(mirdol2, form, key);
         std::vector<std::string> out;
-        std::string base;
-        for (Byte b : form.screen_name) {
-            if (b == ' ') break;
-            base += static_cast<char>(b);
-        }
-        for (const auto& r : records(read_generated_text(base + ".WSS"))) out.push_back(r.substr(7));
+        for (const auto& r : records(read_generated_text(gen::base_name(form.screen_name) + ".WSS")))
+            out.push_back(r.substr(7));
         return out;
     }
 };
@@ -104,7 +94,7 @@ TEST_F(Panels2, OtherKeysAreIgnoredF1ShowsHelpTopicFourteenAndEscWritesNothing) 
     EXPECT_EQ(read_file("DEMO.WSS"), "kept");
 }
 
-TEST_F(Panels2, TheEchoBeginsBelowABlankLineAndShowsTheLastLines) {
+TEST_F(Panels2, TheEchoShowsTheLastLines) {
     TestForm form("E");
     form.mark(1, 1, 1, 1);
     harness::HeadlessSession session("F2");
@@ -112,14 +102,9 @@ TEST_F(Panels2, TheEchoBeginsBelowABlankLineAndShowsTheLastLines) {
     mirdol2(areas.data(), 6);
     const auto written = records(read_generated_text("E.WSS"));
     // Five location lines, the attribute group and its run, the text group
-    // and its item: nine lines and the blank one before them.
+    // and the two lines of its item.
     ASSERT_EQ(written.size(), 10u);
-    for (int i = 0; i < 3; ++i) {
-        std::string expected = written[written.size() - 3 + static_cast<std::size_t>(i)];
-        expected.resize(80, ' ');
-        EXPECT_EQ(harness::row_text(21 + i, 0, 80), expected);
-    }
-    EXPECT_EQ(harness::row_text(24, 0, 80), std::string(80, ' '));
+    expect_echo_of(written);
 }
 
 TEST_F(Panels2, AFormWithoutAUsableNameIsToldSoAndNothingIsWritten) {
