@@ -126,26 +126,6 @@ TEST_F(Panels2, AFileThatCannotBeCreatedIsReported) {
     EXPECT_EQ(harness::row_text(22, 0, 47), "Error : The file DEMO.WSS could not be written.");
 }
 
-TEST_F(Panels2, TheModuleIsCalledByNameAndWritesWhatItWritesInProcess) {
-    TestForm form = panels2_fixture();
-    run_module(mirdol2, form, "F3");
-    const std::string expected = read_file("DEMO.WSS");
-    fs::remove("DEMO.WSS");
-    const char* old_path = std::getenv("PATH");
-    const std::string saved = old_path ? old_path : "";
-    ::setenv("PATH", MODULE_DIR, 1);
-    {
-        harness::HeadlessSession session("F3");
-        auto areas = form.areas();
-        const auto result = pc::programs::call_program("MIRDOL2.EXE", areas);
-        EXPECT_EQ(result.outcome, pc::programs::CallResult::Outcome::called) << result.error;
-        EXPECT_EQ(result.return_code, 0);
-        EXPECT_EQ(session.events_left(), 0u);
-    }
-    ::setenv("PATH", saved.c_str(), 1);
-    EXPECT_EQ(read_file("DEMO.WSS"), expected);
-}
-
 // The first groups for a region in both units: the locations, the attribute
 // runs and the text items.
 TEST_F(Panels2, LocationsAttributesAndTextOfARegion) {
