@@ -69,14 +69,7 @@ TEST_F(GenerateInTmux, ScreenSectionOfAFormWithTwoFields) {
         ASSERT_TRUE(harness::pass_painter_title(session, 300s)) << session.screen();
         paint_two_fields(session);
 
-        session.keys("M-F5");
-        ASSERT_TRUE(session.wait_for("Generate COBOL Code:", 5s)) << session.screen();
-        session.keys("F2");
-        ASSERT_TRUE(session.wait_for("Mark the upper left corner of the window", 5s)) << session.screen();
-        session.keys("Enter");
-        ASSERT_TRUE(session.wait_for("Mark the lower right corner of the window", 5s)) << session.screen();
-        session.keys("Enter");
-        ASSERT_TRUE(session.wait_for("Generate Screen Section Code :", 10s)) << session.screen();
+        ASSERT_TRUE(harness::generate_over_the_view(session, "F2", "Generate Screen Section Code :")) << session.screen();
         session.keys("F4");
         ASSERT_TRUE(session.wait_for("Screen:NEW", 10s)) << session.screen();
         for (int i = 0; i < 50 && !(fs::exists(directory / "NEW.WSS") && fs::exists(directory / "NEW.SS")); ++i)

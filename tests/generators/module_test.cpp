@@ -8,6 +8,7 @@
 
 #include "generators/bms/bms_map.hpp"
 #include "generators/panels/panels.hpp"
+#include "generators/panels2/panels2.hpp"
 #include "generators/screen_image/screen_image.hpp"
 #include "generators/screen_section/screen_section.hpp"
 #include "generators/window/window_file.hpp"
@@ -39,6 +40,7 @@ TEST(Modules, AreCalledByNameAndWriteWhatTheirBuildWrites) {
         {"HOBLIN.EXE", window_file::generator_entry, {"DEMO.WSS"}},
         {"MIRDOL.EXE", panels::generator_entry, {"DEMO.WSS", "DEMO.PDS"}},
         {"PURNAX.EXE", bms::generator_entry, {"DEMO.MAP"}, ""},
+        {"MIRDOL2.EXE", panels2::generator_entry, {"DEMO.WSS"}, "F3"},
     };
     for (const auto& c : cases) {
         TestForm form = fixture_form();

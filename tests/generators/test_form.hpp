@@ -37,6 +37,8 @@ struct TestForm {
 void run_module(Entry entry, TestForm& form, std::string_view script);
 
 std::string read_file(const std::filesystem::path& path);
+// The names in the current directory, sorted.
+std::vector<std::string> directory_entries();
 
 // The faults of a generated text file: records ended by CR LF and nothing
 // after the last, numbers 000100, 000200, ... in columns 1-6, column 7

@@ -64,6 +64,18 @@ bool pass_painter_title(const TmuxSession& session, std::chrono::milliseconds ti
     return session.wait_for("Screen:NEW", std::chrono::seconds(5));
 }
 
+bool generate_over_the_view(const TmuxSession& session, const std::string& menu_key, const std::string& option_title) {
+    using std::chrono::seconds;
+    session.keys("M-F5");
+    if (!session.wait_for("Generate COBOL Code:", seconds(5))) return false;
+    session.keys(menu_key);
+    if (!session.wait_for("Mark the upper left corner of the window", seconds(5))) return false;
+    session.keys("Enter");
+    if (!session.wait_for("Mark the lower right corner of the window", seconds(5))) return false;
+    session.keys("Enter");
+    return session.wait_for(option_title, seconds(10));
+}
+
 bool leave_painter_without_saving(const TmuxSession& session) {
     session.keys("Escape");
     if (!session.wait_for("(Y/N)", std::chrono::seconds(5))) return false;

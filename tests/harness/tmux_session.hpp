@@ -48,6 +48,12 @@ private:
 // (the first may take as long as the run command needs to build).
 bool pass_painter_title(const TmuxSession& session, std::chrono::milliseconds title_timeout);
 
+// From the painter's text mode: Alt-F5, the generator's key in the generate
+// menu, and both corners marked where the marking puts the cursor (the
+// view's first and last cells).  False when a step, or at last the
+// generator's option line with its title, does not show in time.
+bool generate_over_the_view(const TmuxSession& session, const std::string& menu_key, const std::string& option_title);
+
 // Leaves a changed form without saving it: Esc, yes to the quit question,
 // no to the save question.  False when a question does not show in time.
 bool leave_painter_without_saving(const TmuxSession& session);
