@@ -1,8 +1,6 @@
 #include "convert/form_directory.hpp"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -10,9 +8,9 @@
 #include <variant>
 
 #include "convert/old_form_file.hpp"
-#include "convert/replace_file.hpp"
 #include "painter/form_file.hpp"
 #include "lib/files.hpp"
+#include "pc/file_replacement.hpp"
 
 namespace convert {
 namespace {
@@ -80,6 +78,23 @@ std::vector<Byte> form_file_bytes(const FormImage& form) {
     return bytes;
 }
 
+std::string because(const char* what, Byte dos_error) {
+    return std::string(what) + " (DOS error " + std::to_string(dos_error) + ")";
+}
+
+// The file replaced by a complete new one, or why not (and then it is as it
+// was).  A directory without its write bit is read-only for every user, as
+// DOS has it.
+std::string replace_file(const std::string& name, std::span<const Byte> bytes) {
+    struct stat directory {};
+    if (::stat(".", &directory) == 0 && (directory.st_mode & S_IWUSR) == 0) return "the directory is read-only";
+    pc::dos::FileReplacement replacement;
+    if (const Byte error = replacement.begin(name)) return because("no new file can be made beside it", error);
+    if (const Byte error = replacement.write(bytes)) return because("the new file cannot be written", error);
+    if (const Byte error = replacement.commit()) return because("the old file cannot be replaced", error);
+    return "";
+}
+
 FileOutcome left_alone(std::string name, std::string reason) {
     return {std::move(name), Outcome::left_alone, std::move(reason)};
 }
@@ -95,8 +110,7 @@ FileOutcome convert_form_file(const svc::FindFileRecord& record) {
     if (st.st_size == painter::form_file_bytes) return left_alone(name, "it is a form file already");
 
     const FileBytes head = read_head(name);
-    if (head.status != 0)
-        return failed(name, "it cannot be read (DOS error " + std::to_string(head.status) + ")");
+    if (head.status != 0) return failed(name, because("it cannot be read", head.status));
     if (head.bytes.size() > max_old_form_bytes)
         return left_alone(name, "it is not an old form file: it is longer than one can be");
     auto read = read_old_form(head.bytes);
