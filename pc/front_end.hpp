@@ -24,6 +24,14 @@ public:
     // Video memory, the cursor, the mode or the blink setting changed.
     virtual void video_changed() {}
 
+    // The video BIOS scrolled whole rows of the page on show: rows top to
+    // bottom (0-based) moved up by `lines` (down when negative), the rows
+    // brought in blank in `fill_attribute`.  A change of video memory like
+    // any other, which a terminal can make as a scroll of its own.
+    virtual void rows_scrolled(int /*top*/, int /*bottom*/, int /*lines*/, std::uint8_t /*fill_attribute*/) {
+        video_changed();
+    }
+
     // The speaker starts sounding a tone, or falls silent.
     virtual void speaker_on(unsigned /*frequency_hz*/) {}
     virtual void speaker_off() {}
