@@ -153,7 +153,6 @@ void TerminalFrontEnd::leave_behind_screen_text() {
 }
 
 void TerminalFrontEnd::draw_frame(std::string_view suffix) {
-    shown_at_ = time_->now();
     std::string out;
     if (take_resize()) {
         // Whatever the terminal did with its cells on the resize, draw them all.
@@ -183,6 +182,7 @@ void TerminalFrontEnd::draw_frame(std::string_view suffix) {
     } else {
         out += bytes;
     }
+    if (!bytes.empty()) shown_at_ = time_->now();
     out += suffix;
     if (!out.empty()) tty_->write_all(out);
 }
