@@ -442,11 +442,16 @@ std::size_t InputDecoder::decode_string(Bytes bytes, bool at_timeout, Out& out) 
     return at_timeout ? literal_prefix(bytes, out) : 0;
 }
 
-// The one device control string the front end asks for: whether "bce" is
-// one of the terminal's capabilities (its name in hexadecimal).
+// The device control strings the front end asks for: the terminal's name
+// and version, and whether "bce" is one of its capabilities (the name in
+// hexadecimal).
 void InputDecoder::device_control_reply(Bytes text) {
     constexpr std::string_view capability = "+r626365";
     const std::string_view reply(reinterpret_cast<const char*>(text.data()), text.size());
+    if (reply.starts_with(">|")) {
+        replies_.terminal_version = std::string(reply.substr(2));
+        return;
+    }
     if (reply.size() < 1 + capability.size() || reply.substr(1, capability.size()) != capability) return;
     if (reply[0] == '1') replies_.background_colour_erase = true;
     else if (reply[0] == '0') replies_.background_colour_erase = false;

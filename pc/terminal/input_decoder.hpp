@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "pc/keyboard.hpp"
@@ -55,6 +56,8 @@ struct TerminalReplies {
     // terminfo capability "bce", whether the terminal erases in the current
     // background colour.
     std::optional<bool> background_colour_erase;
+    // DCS > | name ST: the terminal's name and version (XTVERSION).
+    std::optional<std::string> terminal_version;
 };
 
 // The pc::shift bits of the Linux console's shift state (TIOCLINUX subcode

@@ -27,11 +27,12 @@ constexpr std::string_view enter_sequence =
     "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J"
     "\x1b[>27u\x1b[>4;2m\x1b[?2004h"
     "\x1b[?u";
-// Whether the terminal erases in the current background colour (xterm's
-// XTGETTCAP for "bce"), asked before the device attributes, whose answer
-// comes last.  The Linux console is not asked: it has no such question, and
-// it does erase so.
-constexpr std::string_view erase_question = "\x1bP+q626365\x1b\\";
+// Whether the terminal erases in the current background colour: xterm's
+// XTGETTCAP for "bce", and the terminal's name (XTVERSION) for those that
+// do erase so without telling it.  Asked before the device attributes,
+// whose answer comes last.  The Linux console is not asked: it knows
+// neither question, and it does erase so.
+constexpr std::string_view erase_questions = "\x1bP+q626365\x1b\\\x1b[>0q";
 constexpr std::string_view last_question = "\x1b[c";
 // Given back on every way out, signals and crashes included.  A signal may
 // come in the middle of a frame: synchronized output ends first.
@@ -51,6 +52,11 @@ constexpr std::string_view begin_synchronized = "\x1b[?2026h";
 constexpr std::string_view end_synchronized = "\x1b[?2026l";
 // The PC's blank: a space in attribute 07h.
 constexpr std::uint8_t blank_attribute = 0x07;
+
+// Terminals that erase in the current background colour but do not answer
+// the question for "bce", by the name they give.  tmux fills erased cells
+// and the rows a scroll brings in with the current background.
+bool erases_in_background_by_name(std::string_view version) { return version.starts_with("tmux "); }
 
 bool truecolor_terminal() {
     const char* colorterm = std::getenv("COLORTERM");
@@ -94,7 +100,7 @@ TerminalFrontEnd::TerminalFrontEnd(std::unique_ptr<Connection> tty, std::unique_
 
 void TerminalFrontEnd::start() {
     std::string questions(enter_sequence);
-    if (!console_) questions += erase_question;
+    if (!console_) questions += erase_questions;
     questions += last_question;
     tty_->write_all(questions);
     // The terminal answers the device attributes question last; a kitty
@@ -106,11 +112,13 @@ void TerminalFrontEnd::start() {
         if (take_resize()) size_ = tty_->size();
         take_input(20ms);
     }
-    const bool erases_in_background = console_ || decoder_.replies().background_colour_erase == true;
+    const auto& replies = decoder_.replies();
+    const bool erases_in_background = console_ || replies.background_colour_erase == true ||
+                                      (replies.terminal_version && erases_in_background_by_name(*replies.terminal_version));
     renderer_ = Renderer({.truecolor = truecolor_, .erase_in_background = erases_in_background});
-    // Cleared in the PC's blank, the screen need not be drawn cell by cell.
+    // Cleared in the PC's blank, the screen need not be drawn cell by cell;
+    // the clear goes out with the first frame.
     before_next_frame_ = renderer_.clear_screen(blank_attribute);
-    draw_frame();
 }
 
 TerminalFrontEnd::~TerminalFrontEnd() {

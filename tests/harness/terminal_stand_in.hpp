@@ -37,8 +37,8 @@ struct StandInTerminal {
     std::size_t bytes_written() const;
 };
 
-// The front end on the stand-in, started: it has asked its questions and
-// drawn its first frame.  Both share the stand-in.
+// The front end on the stand-in, started: it has asked its questions; the
+// first frame goes out at the program's first wait.  Both share the stand-in.
 std::unique_ptr<pc::terminal::TerminalFrontEnd> front_end_on(const std::shared_ptr<StandInTerminal>& terminal);
 
 }  // namespace harness

@@ -30,12 +30,13 @@ public:
         terminal_->erases_in_background = erases_in_background;
         terminal_->input_ended = false;
         pc::machine().attach(harness::front_end_on(terminal_));
+        pc::bios::key_waiting();  // the first frame out
         start_writes_ = terminal_->writes.size();
     }
     ~StandInRun() { end(); }
 
     harness::StandInTerminal& terminal() { return *terminal_; }
-    // What was written since the start-up frame.
+    // What was written since the first frame.
     std::vector<std::string> writes_since_start() const {
         return {terminal_->writes.begin() + static_cast<std::ptrdiff_t>(start_writes_), terminal_->writes.end()};
     }
@@ -107,7 +108,7 @@ TEST(FrameRule, FramesForWhatTheProgramDoes) {
         {"w +5 w +5 w +5 w", 0, "writing on without waiting: nothing within 16 ms"},
         {"w +10 w +10 w", 1, "the first write 16 ms after the wait is drawn"},
         {"w +16 w +16 w +16 w", 3, "then at most every 16 ms"},
-        {"+20 w", 1, "16 ms of work after the start-up frame"},
+        {"+20 w", 1, "16 ms of work after the first frame"},
         {"k +20 w", 1, "16 ms of work after a wait"},
         {"w d", 1, "a delay shows what was written"},
         {"d d", 0, "a delay with nothing new draws nothing"},
