@@ -29,6 +29,11 @@ public:
     void keys(const std::string& names) const;
     std::string screen() const;
     std::string screen_with_colours() const;
+    // The screen with its colours as a person sees them: each row's cells,
+    // with the SGR parameters that hold for a cell written before it
+    // wherever they change, and for a blank only those that show on one
+    // (its background, an underline).  Rows end with '\n'.
+    std::string screen_as_seen() const;
     bool alternate_screen() const;
 
     // Waits until the screen shows the text; false after the timeout.
