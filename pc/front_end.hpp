@@ -17,8 +17,10 @@ public:
     // the front end has pressed at least one key.
     virtual void wait_for_key() = 0;
 
-    // A program polls: give input a brief chance (a few milliseconds, or until
-    // a key or a change of shift state arrives), then return.
+    // A program polls and the queue is empty: wait until something may have
+    // changed (input, a signal, a timer that matters to the keyboard, such
+    // as a modifier to let go), then return, with or without a key.  A
+    // program that polls in a loop so sleeps while nothing happens.
     virtual void poll_input() = 0;
 
     // Video memory, the cursor, the mode or the blink setting changed.

@@ -79,9 +79,12 @@ bool shows(const harness::TmuxSession& session, const std::string& want, std::ch
 }
 
 TEST(FramesInTmux, TheTerminalShowsVideoMemoryAfterEachStep) {
+    // The painter in the terminal finds its modules as a user's run does;
+    // the headless one in its own directory, where a copy of the module of
+    // this build lies.
     harness::TemporaryDirectory directory;
-    // The module that both runs call, found first in the current directory.
-    fs::copy_file(fs::path(QUORVANE_PATH).parent_path() / "ZARKE.EXE", directory.path() / "ZARKE.EXE");
+    harness::TemporaryDirectory headless_directory;
+    fs::copy_file(fs::path(QUORVANE_PATH).parent_path() / "ZARKE.EXE", headless_directory.path() / "ZARKE.EXE");
 
     struct Step {
         const char* name;
@@ -105,7 +108,7 @@ TEST(FramesInTmux, TheTerminalShowsVideoMemoryAfterEachStep) {
     std::string script = "Enter";
     for (const auto& step : steps) {
         script += std::string(" ") + step.script;
-        const std::string want = headless_screen(script, directory.path());
+        const std::string want = headless_screen(script, headless_directory.path());
         session.keys(step.tmux_keys);
         EXPECT_TRUE(shows(session, want, 10s)) << step.name << "\nterminal:\n"
                                                << painter_screen(session) << "video memory:\n"
