@@ -49,10 +49,12 @@ std::optional<std::uint16_t> read_page_record(pc::dos::FileTable& files, std::ui
 
 }  // namespace
 
-ReturnCode SCR_DISPLAY_SIL_FILE(const FileName& file, Byte page) {
+ReturnCode SCR_DISPLAY_SIL_FILE(const FileName& file, Byte page) { return SCR_DISPLAY_SIL_FILE(detail::dos_name(file), page); }
+
+ReturnCode SCR_DISPLAY_SIL_FILE(std::string_view path, Byte page) {
     auto& files = pc::machine().files;
     std::uint16_t handle = 0;
-    if (files.open(detail::dos_name(file), pc::dos::access::read, handle) != 0) return sil_file_not_opened;
+    if (files.open(path, pc::dos::access::read, handle) != 0) return sil_file_not_opened;
 
     std::array<Byte, record_bytes> buffer{};
     std::optional<std::uint16_t> done;

@@ -4,6 +4,7 @@
 // the screen, or lie beyond the cells the caller supplied, is not drawn.
 
 #include <span>
+#include <string_view>
 
 #include "areas.hpp"
 #include "return_code.hpp"
@@ -31,5 +32,7 @@ ReturnCode SCR_DISPLAY_WINDOW(Byte row, Byte col, Byte width, Byte height, std::
 inline constexpr ReturnCode sil_file_not_opened = 1;
 inline constexpr ReturnCode sil_page_unreadable = 2;
 ReturnCode SCR_DISPLAY_SIL_FILE(const FileName& file, Byte page);
+// The same for a path of any length, for the system's own callers.
+ReturnCode SCR_DISPLAY_SIL_FILE(std::string_view path, Byte page);
 
 }  // namespace svc

@@ -2,12 +2,12 @@
 //
 // The table holds the first 100 plain form files that the directory search
 // returns.  A file is listed only when the painter can open it again by the
-// name the list hands back: its base becomes SCREEN-NAME, and the file
-// routines are then given that base followed by ".SCR".  So the base must be
-// one the name prompt keeps as it is (1 to 8 characters of a form name, no
-// lower-case letter), and the file must be the one that name reaches: its
-// extension is "SCR" in any case, and where it is not in upper case, no other
-// entry of the directory has the same name ignoring case.
+// name the list hands back: its base becomes SCREEN-NAME, the name prompt
+// upper-cases it, and the file routines are then given that upper-cased base
+// followed by ".SCR", which the case rule takes to the file.  So the base
+// must be 1 to 8 characters of a form name, and the file must be the one that
+// name reaches: its extension is "SCR" in any case, and either it is that
+// name exactly or no other entry of the directory has its name ignoring case.
 
 #include "file_list.hpp"
 
@@ -99,23 +99,21 @@ std::string name_of(const svc::FindFileRecord& record) {
     return {record.name.begin(), end};
 }
 
-// A character of a form name that the name prompt keeps as it is: it
-// upper-cases the letters.
-bool base_character(char c) {
-    const auto b = static_cast<Byte>(c);
-    return form_name_character(b) && !(b >= 'a' && b <= 'z');
-}
-
-// Whether base + ".SCR", the name the painter opens after the pick, reaches
-// this entry among all the entries the search returned.
+// Whether the upper-cased base + ".SCR", the name the painter opens after
+// the pick, reaches this entry among all the entries the search returned.
 bool opens_again(const std::string& name, const std::vector<std::string>& all_names) {
     const auto dot = name.find('.');
     if (dot == std::string::npos) return false;
     const std::string_view base = std::string_view(name).substr(0, dot);
     const std::string_view extension = std::string_view(name).substr(dot + 1);
-    if (base.empty() || base.size() > 8 || !std::ranges::all_of(base, base_character)) return false;
-    if (extension == "SCR") return true;
+    if (base.empty() || base.size() > 8 ||
+        !std::ranges::all_of(base, [](char c) { return form_name_character(static_cast<Byte>(c)); }))
+        return false;
     if (!equal_ignoring_case(extension, "SCR")) return false;
+    std::string opened(base);
+    std::ranges::transform(opened, opened.begin(), ascii_upper);
+    opened += ".SCR";
+    if (name == opened) return true;
     return std::ranges::count_if(all_names, [&](const std::string& other) {
                return equal_ignoring_case(other, name);
            }) == 1;

@@ -2,12 +2,15 @@
 // first blank followed by ".SCR", in the current directory, and holds the
 // four 2000-byte layers of the form one after another and nothing else.
 //
-// A file is outside input: only a file of exactly 8000 bytes is loaded, and
-// the form in memory changes only once all of it was read.  A name that opens
+// A file is outside input: only a file of at least 8000 bytes is loaded, its
+// first 8000 and no more (a DOS end-of-file byte may follow them), and the
+// form in memory changes only once all of them were read.  A name that opens
 // no file, and a file (or directory) that is not a form, have errors of their
-// own.  A save writes a temporary file first and puts it in the form file's
-// place only when all 8000 bytes are on disk, so that a save that fails
-// leaves the old file as it was.
+// own.  A save writes a temporary file of its own first and puts it in the
+// form file's place only when all 8000 bytes are on disk, so that a save that
+// fails leaves the old file as it was (see pc/file_replacement.hpp: a link's
+// target is replaced, the permission bits are kept, and a read-only file or
+// one that is no regular file is refused).
 
 #include "form_file.hpp"
 
@@ -24,6 +27,7 @@
 #include "lib/conversions.hpp"
 #include "lib/files.hpp"
 #include "pc/dos_files.hpp"
+#include "pc/file_replacement.hpp"
 #include "prompt.hpp"
 #include "window_image.hpp"
 
@@ -44,13 +48,7 @@ constexpr Byte load_help_topic = 5;
 constexpr Byte save_help_topic = 6;
 
 constexpr Byte open_for_reading = 0;
-constexpr Byte open_for_writing = 1;
-constexpr Byte normal_file = 0;
 const svc::Word block_bytes = svc::word(layer_bytes);
-
-// The file a save is written to before it takes the form file's place; its
-// extension is not ".SCR", so it is never taken for a form.
-constexpr std::string_view temporary_name = "QUORVANE.$$$";
 
 WindowImage prompt_window(std::string_view prompt) {
     WindowImage w(window_row, 0, 80, 3, plain_attribute);
@@ -79,6 +77,10 @@ const WindowImage& not_a_form_error() {
 }
 const WindowImage& save_error() {
     static const WindowImage w = error_window("Error : The form could not be saved.");
+    return w;
+}
+const WindowImage& refused_error() {
+    static const WindowImage w = error_window("Error : The form file is read-only or not a file; the form is not saved.");
     return w;
 }
 const WindowImage& name_error() {
@@ -142,8 +144,8 @@ bool names_a_directory(const svc::FileName& path) {
     return status == 0 && record.directory == 'Y';
 }
 
-// Reads the whole form file.  Not a form file: a directory of the name, or a
-// file that does not hold exactly the four layers.
+// Reads the four layers from the form file.  Not a form file: a directory of
+// the name, or a file too short to hold the four layers.
 ReadOutcome read_form_file(const svc::FileName& path, FormImage& form) {
     svc::Word handle{};
     Byte status = 0;
@@ -160,40 +162,24 @@ ReadOutcome read_form_file(const svc::FileName& path, FormImage& form) {
             break;
         }
     }
-    if (whole) {  // nothing may follow the last layer
-        std::array<Byte, 1> beyond{};
-        svc::Word done = svc::word(0);
-        svc::FLE_READ_FILE2(handle, svc::word(1), done, status, beyond);
-        failed = status != 0;
-        whole = !failed && svc::read_be(done) == 0;
-    }
     svc::FLE_CLOSE_FILE(handle, status);
     // A file that could not be read is one that could not be opened for reading.
     if (failed) return ReadOutcome::not_opened;
     return whole ? ReadOutcome::read : ReadOutcome::not_a_form_file;
 }
 
-// Writes the four layers to a new file; false unless all 8000 bytes were
-// written and the file was closed without error.
-bool write_form_file(const svc::FileName& path, FormImage& form) {
-    Byte status = 0;
-    svc::FLE_DELETE_FILE(path);
-    svc::FLE_CREATE_FILE(path, normal_file, status);
-    if (status != 0) return false;
-    svc::Word handle{};
-    svc::FLE_OPEN_FILE(path, open_for_writing, handle, status);
-    if (status != 0) return false;
-    bool whole = true;
-    for (const Layer* layer : layers(form)) {
-        svc::Word done = svc::word(0);
-        svc::FLE_WRITE_FILE2(handle, block_bytes, done, status, *layer);
-        if (status != 0 || svc::read_be(done) != layer_bytes) {
-            whole = false;
-            break;
-        }
-    }
-    svc::FLE_CLOSE_FILE(handle, status);
-    return whole && status == 0;
+enum class WriteOutcome { written, refused, failed };
+
+// Puts the four layers in the form file's place.  Refused: the form file is
+// read-only, or no regular file.
+WriteOutcome write_form_file(const std::string& name, FormImage& form) {
+    pc::dos::FileReplacement file;
+    std::uint8_t status = file.begin(name);
+    if (file.refused()) return WriteOutcome::refused;
+    for (const Layer* layer : layers(form))
+        if (status == pc::dos::error::none) status = file.write(*layer);
+    if (status == pc::dos::error::none) status = file.commit();
+    return status == pc::dos::error::none ? WriteOutcome::written : WriteOutcome::failed;
 }
 
 }  // namespace
@@ -224,12 +210,9 @@ void load_form(PainterState& state) {
 
 bool save_form(PainterState& state) {
     if (!ask_form_file(state, save_prompt(), save_help_topic)) return true;
-    const svc::FileName temporary = svc::file_name(temporary_name);
-    const bool saved = write_form_file(temporary, state.form) &&
-                       pc::dos::rename_file(temporary_name, form_file_name(state)) == pc::dos::error::none;
-    if (!saved) {
-        svc::FLE_DELETE_FILE(temporary);
-        draw_and_wait(save_error());
+    const WriteOutcome outcome = write_form_file(form_file_name(state), state.form);
+    if (outcome != WriteOutcome::written) {
+        draw_and_wait(outcome == WriteOutcome::refused ? refused_error() : save_error());
         return false;
     }
     state.modified_flag = 'N';

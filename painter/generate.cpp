@@ -5,8 +5,8 @@
 // SCREEN-NAME, SCREEN-TEXT, SCREEN-ATTRIBUTES, SCREEN-PICTURES,
 // SCREEN-FIELD-NAMES, GENERATE-REGION (TIBRALO gets the first three).  The
 // module is released as soon as it returns; its RETURN-CODE is not examined.
-// A module that cannot be found or loaded is reported in a window, and the
-// painter goes on with its form as it was.
+// A module that cannot be found or loaded, or that ends by an exception, is
+// reported in a window, and the painter goes on with its form as it was.
 
 #include "generate.hpp"
 
@@ -20,6 +20,7 @@
 #include "key_poll.hpp"
 #include "keys.hpp"
 #include "lib/svc.hpp"
+#include "pc/headless.hpp"
 #include "pc/programs.hpp"
 #include "window_image.hpp"
 
@@ -102,8 +103,17 @@ void call_generator(PainterState& state, std::string_view module, int area_count
         state.form.screen_field_names.data(),
         state.generate_region.data(),
     };
-    const auto result = pc::programs::call_program(
-        module, std::span<unsigned char* const>(generator_parameters.data(), static_cast<std::size_t>(area_count)));
+    pc::programs::CallResult result;
+    try {
+        result = pc::programs::call_program(
+            module, std::span<unsigned char* const>(generator_parameters.data(), static_cast<std::size_t>(area_count)));
+    } catch (const pc::ScriptExhausted&) {
+        throw;  // a test's keys are used up: not the module's fault
+    } catch (...) {
+        // The module ended by an exception: it failed; the form is as it was.
+        report_failure("Failed to run program ", module);
+        return;
+    }
     switch (result.outcome) {
     case pc::programs::CallResult::Outcome::called:
         break;  // the RETURN-CODE is not examined

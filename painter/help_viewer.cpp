@@ -5,7 +5,10 @@
 // is found by its exact name at the start of a variable of the environment
 // block, and its value is used as it stands: Linux paths are case-sensitive,
 // so nothing is upper-cased, and the value may hold blanks.  The value and the
-// file name are joined with "/" unless the value already ends in one.
+// file name are joined with "/" unless the value already ends in one.  The
+// whole environment is searched, however large, and the path may be of any
+// length: a DOS name area of 70 characters would lose the help of any
+// directory deeper than that.
 
 #include "help_viewer.hpp"
 
@@ -17,6 +20,7 @@
 #include "help_topics.hpp"
 #include "keys.hpp"
 #include "lib/svc.hpp"
+#include "pc/dos_files.hpp"
 #include "window_image.hpp"
 
 namespace painter {
@@ -25,10 +29,6 @@ namespace {
 
 constexpr std::string_view library_name = "SORNEKA.SIL";
 constexpr std::string_view cobdir_variable = "COBDIR=";
-
-// The environment copy covers as much of the block as the routine can hand
-// over in one call.
-constexpr std::uint16_t environment_bytes = 0xFFFF;
 
 constexpr Byte error_normal = 0x6E;  // yellow on brown
 constexpr Byte error_bright = 0x6F;
@@ -56,19 +56,16 @@ WindowImage help_error_window() {
     return w;
 }
 
-bool file_exists(const svc::FileName& path) {
-    Byte status = 1;
-    svc::FindFileRecord record{};
-    svc::FLE_FIND_FILE(status, 'F', 0xFF, path, record);
-    return status == 0;
+bool file_exists(const std::string& path) {
+    pc::dos::SearchRecord search;
+    return pc::dos::find_first(search, path, 0xFF) == pc::dos::error::none;
 }
 
-// The value of COBDIR in the environment block, or nothing when no variable
-// of that name stands whole in the copy.
+// The value of COBDIR in the environment block, or nothing when there is
+// no variable of that name.
 std::optional<std::string> cobdir_value() {
-    std::vector<Byte> environment_text(environment_bytes);
-    svc::HRD_GET_ENVIRONMENT(svc::word(environment_bytes), environment_text);
-    const std::string_view block(reinterpret_cast<const char*>(environment_text.data()), environment_text.size());
+    const std::vector<std::uint8_t> environment = pc::dos::environment_block();
+    const std::string_view block(reinterpret_cast<const char*>(environment.data()), environment.size());
     // Variables one after another, each ended by a NUL; an empty one ends the block.
     for (std::size_t at = 0; at < block.size() && block[at] != '\0';) {
         const std::size_t end = block.find('\0', at);
@@ -81,18 +78,15 @@ std::optional<std::string> cobdir_value() {
 }
 
 // Sets path to where the library is and says whether it was found.
-bool locate_help_library(svc::FileName& path) {
-    path = svc::file_name(library_name);
+bool locate_help_library(std::string& path) {
+    path = library_name;
     if (file_exists(path)) return true;
 
     const std::optional<std::string> directory = cobdir_value();
     if (!directory) return false;
-    std::string full = *directory;
-    if (full.empty() || full.back() != '/') full += '/';
-    full += library_name;
-    // A path that does not fit the name area would name some other file.
-    if (full.size() > path.size()) return false;
-    path = svc::file_name(full);
+    path = *directory;
+    if (path.empty() || path.back() != '/') path += '/';
+    path += library_name;
     return file_exists(path);
 }
 
@@ -110,7 +104,7 @@ svc::KeyCodePair wait_for_page_key() {
 
 // Shows the topic's pages until Esc.  False as soon as a page cannot be
 // drawn: the library is not readable, or it is damaged.
-bool show_help_topic(const svc::FileName& path, Byte topic) {
+bool show_help_topic(const std::string& path, Byte topic) {
     const std::optional<HelpPages> pages = help_topic(topic);
     if (!pages) return true;
     Byte page = pages->first;
@@ -134,7 +128,7 @@ svc::ReturnCode SORNEKA(Byte& help_topic_number) {
     svc::ScreenSaveArea saved{};
     svc::SCR_SAVE_SCREEN(saved);
 
-    svc::FileName path{};
+    std::string path;
     if (!locate_help_library(path) || !show_help_topic(path, help_topic_number)) {
         svc::SND_BEEP_BEEP_BEEP();
         help_error_window().draw();

@@ -9,6 +9,7 @@
 #include "form_file.hpp"
 #include "lib/svc.hpp"
 #include "prompt.hpp"
+#include "rescue.hpp"
 #include "window_image.hpp"
 
 namespace painter {
@@ -83,6 +84,8 @@ void start_up(PainterState& state) {
     title_window().draw();
     svc::KeyCodePair key{};
     svc::KEY_READ_CHAR_W_NE_N132(key);
+    svc::SCR_CLEAR_SCREEN();
+    tell_of_rescued_forms();
     svc::SCR_CLEAR_SCREEN();
 }
 

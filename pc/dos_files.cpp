@@ -45,21 +45,31 @@ std::uint8_t name_error(int posix_error, const std::string& path) {
     return exists ? error::file_not_found : error::path_not_found;
 }
 
+// What a service does with a read-only file it opens.
+enum class ReadOnly { allowed, refused };
+
 // Opens path without waiting on a FIFO or device, and keeps the descriptor
-// only when it is a regular file.  Returns the descriptor or -(DOS error).
-int open_regular_file(const std::string& path, int flags, mode_t mode) {
+// only when it is a regular file, and not a read-only one where those are
+// refused.  Returns the descriptor or -(DOS error).
+int open_regular_file(const std::string& path, int flags, mode_t mode, ReadOnly read_only_file) {
     int fd;
     do {
         fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return -name_error(errno, path);
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        (read_only_file == ReadOnly::refused && read_only(st.st_mode))) {
         ::close(fd);
         return -error::access_denied;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
+}
+
+bool starts_with_drive(std::string_view name) {
+    return name.size() >= 2 && name[1] == ':' &&
+           ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
 }
 
 }  // namespace
@@ -86,9 +96,26 @@ std::string resolve_name(std::string_view name) {
     return matches == 1 ? std::string(directory) + found : given;
 }
 
+std::optional<std::string> host_name(std::string_view name) {
+    name = name.substr(0, name.find('\0'));
+    if (starts_with_drive(name)) return std::nullopt;
+    std::string path(name);
+    std::ranges::replace(path, '\\', '/');
+    return path;
+}
+
+bool read_only(unsigned mode) {
+    // The owner's write bit rather than access(W_OK): root may write
+    // anything, and a file should not change its attribute with the user.
+    return (mode & S_IWUSR) == 0;
+}
+
 std::uint8_t rename_file(std::string_view from, std::string_view to) {
-    const std::string source = resolve_name(from);
-    const std::string target = resolve_name(to);
+    const std::optional<std::string> from_name = host_name(from);
+    const std::optional<std::string> to_name = host_name(to);
+    if (!from_name || !to_name) return error::path_not_found;
+    const std::string source = resolve_name(*from_name);
+    const std::string target = resolve_name(*to_name);
     int fd;
     do {
         fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -163,10 +190,24 @@ std::uint8_t FileTable::adopt(int fd, std::uint16_t& handle) {
 std::uint8_t FileTable::create(std::string_view name, std::uint8_t attributes, std::uint16_t& handle) {
     // A full table must not cost the caller the contents of an existing file.
     if (open_count() == handle_count) return error::too_many_open_files;
-    // Only the read-only bit means anything here; as on DOS, the new handle
-    // may still write the file it just made read-only.
+    const std::optional<std::string> dos_name = host_name(name);
+    if (!dos_name) return error::path_not_found;
+    const std::string path = resolve_name(*dos_name);
+    // An existing file is emptied only once it is known not to be read-only.
+    int fd = open_regular_file(path, O_RDWR, 0, ReadOnly::refused);
+    if (fd >= 0) {
+        if (::ftruncate(fd, 0) != 0) {
+            const int truncate_error = errno;
+            ::close(fd);
+            return error_code(truncate_error, Transfer::write);
+        }
+        return adopt(fd, handle);
+    }
+    if (fd != -error::file_not_found) return static_cast<std::uint8_t>(-fd);
+    // A new file.  Only the read-only bit means anything here; as on DOS, the
+    // new handle may still write the file it just made read-only.
     const mode_t mode = (attributes & attribute::read_only) != 0 ? 0444 : 0666;
-    const int fd = open_regular_file(resolve_name(name), O_RDWR | O_CREAT | O_TRUNC, mode);
+    fd = open_regular_file(path, O_RDWR | O_CREAT | O_TRUNC, mode, ReadOnly::allowed);
     if (fd < 0) return static_cast<std::uint8_t>(-fd);
     return adopt(fd, handle);
 }
@@ -189,7 +230,10 @@ std::uint8_t FileTable::open(std::string_view name, std::uint8_t access_mode, st
         return error::invalid_access_code;
     }
     if (open_count() == handle_count) return error::too_many_open_files;
-    const int fd = open_regular_file(resolve_name(name), flags, 0);
+    const std::optional<std::string> dos_name = host_name(name);
+    if (!dos_name) return error::path_not_found;
+    const int fd = open_regular_file(resolve_name(*dos_name), flags, 0,
+                                     flags == O_RDONLY ? ReadOnly::allowed : ReadOnly::refused);
     if (fd < 0) return static_cast<std::uint8_t>(-fd);
     return adopt(fd, handle);
 }
@@ -249,7 +293,11 @@ std::uint8_t FileTable::write(std::uint16_t handle, std::span<const std::uint8_t
 }
 
 std::uint8_t FileTable::remove(std::string_view name) {
-    const std::string path = resolve_name(name);
+    const std::optional<std::string> dos_name = host_name(name);
+    if (!dos_name) return error::path_not_found;
+    const std::string path = resolve_name(*dos_name);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && read_only(st.st_mode)) return error::access_denied;
     return ::unlink(path.c_str()) == 0 ? error::none : name_error(errno, path);
 }
 

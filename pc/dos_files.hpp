@@ -4,11 +4,18 @@
 //
 // DOS names are case-insensitive: where a name as given does not exist and
 // exactly one entry of its directory matches it ignoring case, that entry is
-// the one meant.
+// the one meant.  "\" separates directories as "/" does.  A name that starts
+// with a drive letter ("C:") names no drive of this machine: the services
+// that take a name answer "path not found" and touch nothing.
+//
+// A read-only file survives as on DOS: delete, create and open for writing
+// refuse it with "access denied", for every user, root included.  A file is
+// read-only when its owner may not write it, as the search reports it.
 
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -67,6 +74,13 @@ inline constexpr std::uint8_t end = 2;
 
 // The path a DOS name stands for on this machine, after the case rule.
 std::string resolve_name(std::string_view name);
+
+// The name a DOS program gives, up to its NUL, with "\" turned into "/";
+// nothing when it starts with a drive letter.
+std::optional<std::string> host_name(std::string_view name);
+
+// Whether a file of this mode has the DOS read-only attribute.
+bool read_only(unsigned mode);
 
 // What a failed POSIX call was doing, for the error code it becomes: an I/O
 // error is a write fault while writing and a read fault while reading.

@@ -57,9 +57,7 @@ Fcb fcb_form(std::string_view text) {
 
 std::uint8_t attributes_of(const struct stat& st) {
     std::uint8_t bits = 0;
-    // The owner's write bit rather than access(W_OK): root may write
-    // anything, and a file should not change its attribute with the user.
-    if ((st.st_mode & S_IWUSR) == 0) bits |= attribute::read_only;
+    if (read_only(st.st_mode)) bits |= attribute::read_only;
     if (S_ISDIR(st.st_mode))
         bits |= attribute::directory;
     else if (S_ISREG(st.st_mode))
@@ -103,7 +101,9 @@ bool wildcard_matches(std::string_view pattern, std::string_view name) {
 std::uint8_t find_first(SearchRecord& record, std::string_view spec, std::uint8_t search_attributes) {
     record.matches.clear();
     record.next = 0;
-    spec = spec.substr(0, spec.find('\0'));
+    const std::optional<std::string> host_spec = host_name(spec);
+    if (!host_spec) return error::path_not_found;
+    spec = *host_spec;
 
     // A volume label search: this machine's disks have none.
     if (search_attributes == attribute::volume_label) return error::no_more_files;

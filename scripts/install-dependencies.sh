@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, those that are
-# missing only.
+# missing only; packages named as arguments as well (the fuzz build's).
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev gnucobol3 tmux)
+packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev gnucobol3 libcob4-dev tmux "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -8,15 +8,7 @@ set -euo pipefail
 here=$(pwd)
 repo=$(cd "$(dirname "$0")/.." && pwd)
 
-"$repo/scripts/install-dependencies.sh"
-mkdir -p "$repo/build"
-# One build at a time: painters started together share the build folder.
-(
-  flock 9
-  [ -f "$repo/build/build.ninja" ] ||
-    cmake -S "$repo" -B "$repo/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$repo/build" --target tool_set
-) 9>"$repo/build/.run.lock"
+"$repo/scripts/build-tool-set.sh"
 
 cd "$here"
 export PATH="$repo/build/bin:$PATH"

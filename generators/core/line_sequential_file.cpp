@@ -1,8 +1,7 @@
 #include "line_sequential_file.hpp"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
+#include <cstdint>
+#include <span>
 
 #include "pc/dos_files.hpp"
 
@@ -12,7 +11,8 @@ namespace {
 constexpr std::size_t flush_threshold = 1 << 16;
 }
 
-LineSequentialFile::~LineSequentialFile() { close(); }
+// A file never closed was not finished: the old one stays.
+LineSequentialFile::~LineSequentialFile() { file_.abandon(); }
 
 bool LineSequentialFile::open(std::string_view name) {
     close();
@@ -22,14 +22,7 @@ bool LineSequentialFile::open(std::string_view name) {
     bool refused = name.empty();
     for (char c : name)
         if (c == '/' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) refused = true;
-    if (!refused) {
-        // An existing file whose name differs only in case is the one replaced.
-        const std::string path = pc::dos::resolve_name(name_);
-        do {
-            descriptor_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        } while (descriptor_ < 0 && errno == EINTR);
-    }
-    failed_ = descriptor_ < 0;
+    failed_ = refused || file_.begin(name_) != pc::dos::error::none;
     return !failed_;
 }
 
@@ -43,16 +36,8 @@ bool LineSequentialFile::write(std::string_view record) {
 }
 
 bool LineSequentialFile::flush() {
-    std::size_t done = 0;
-    while (done < pending_.size()) {
-        const ssize_t n = ::write(descriptor_, pending_.data() + done, pending_.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            failed_ = true;
-            break;
-        }
-        done += static_cast<std::size_t>(n);
-    }
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(pending_.data());
+    if (file_.write(std::span(bytes, pending_.size())) != pc::dos::error::none) failed_ = true;
     pending_.clear();
     return !failed_;
 }
@@ -60,8 +45,8 @@ bool LineSequentialFile::flush() {
 bool LineSequentialFile::close() {
     if (!is_open()) return !failed_;
     if (!failed_) flush();
-    if (::close(descriptor_) != 0 && errno != EINTR) failed_ = true;
-    descriptor_ = -1;
+    if (!failed_ && file_.commit() != pc::dos::error::none) failed_ = true;
+    file_.abandon();
     return !failed_;
 }
 

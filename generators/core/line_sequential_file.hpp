@@ -1,13 +1,18 @@
 #pragma once
 // LINE-SEQUENTIAL-FILE: a text file of records in the current directory.
-// Opening creates the file or replaces one of the same name, its case
-// ignored as on DOS; each record is written with its trailing blanks removed
-// and followed by CR LF; nothing follows the last CR LF.  Once a write has
-// failed, or the file is closed, nothing more is written: the file's
-// descriptor is never used again.
+// Opening starts a file that replaces one of the same name, its case ignored
+// as on DOS; each record is written with its trailing blanks removed and
+// followed by CR LF; nothing follows the last CR LF.  The records go to a
+// temporary file of the file's own, which takes the name only when the file
+// is closed with every record on disk: a file that could not be written
+// whole (a full disk), or that was never closed, leaves the file that was
+// there before as it was, and no partial one.  Once a write has failed, or
+// the file is closed, nothing more is written.
 
 #include <string>
 #include <string_view>
+
+#include "pc/file_replacement.hpp"
 
 namespace gen {
 
@@ -23,18 +28,18 @@ public:
     bool open(std::string_view name);
     // Appends one record; false when the file is not open or the write failed.
     bool write(std::string_view record);
-    // Puts every record on disk and closes the file; true when every record
-    // since the open was written.
+    // Puts every record on disk and the file in its place; true when every
+    // record since the open was written.
     bool close();
 
-    bool is_open() const { return descriptor_ >= 0; }
+    bool is_open() const { return file_.active(); }
     bool failed() const { return failed_; }
     const std::string& name() const { return name_; }
 
 private:
     bool flush();
 
-    int descriptor_ = -1;
+    pc::dos::FileReplacement file_;
     bool failed_ = false;
     std::string name_;
     std::string pending_;  // records not yet handed to the system

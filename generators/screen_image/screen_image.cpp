@@ -3,7 +3,8 @@
 #include <string>
 
 #include "generators/core/generator_main.hpp"
-#include "lib/files.hpp"
+#include "pc/dos_files.hpp"
+#include "pc/file_replacement.hpp"
 
 namespace screen_image {
 
@@ -16,12 +17,6 @@ const gen::CoreBuild fentak_build{
 int generator_entry(unsigned char* const* areas, int area_count) {
     return gen::generator_main(areas, area_count, fentak_build, generate_screen_image_file);
 }
-
-namespace {
-constexpr Byte sif_attribute = 0x00;
-constexpr Byte sif_open_mode = 0x01;  // write
-constexpr Byte no_error = 0;
-}  // namespace
 
 std::vector<Byte> screen_image_record(const gen::GeneratorParameters& p) {
     const gen::Region& region = p.region;
@@ -39,32 +34,17 @@ std::vector<Byte> screen_image_record(const gen::GeneratorParameters& p) {
     return record;
 }
 
+// The file takes its name only once the whole record is on disk: a write
+// that fails leaves the file that was there before.
 bool generate_screen_image_file(gen::GeneratorRun& run) {
     const std::string name = run.base + ".SIF";
-    const svc::FileName sif_file_name = svc::file_name(name);
     const std::vector<Byte> record = screen_image_record(run.parameters);
-
-    Byte sif_status = 0;
-    svc::FLE_DELETE_FILE(sif_file_name);
-    svc::FLE_CREATE_FILE(sif_file_name, sif_attribute, sif_status);
-    if (sif_status != no_error) {
-        run.file_failed(name);
-        return false;
-    }
-    svc::Word sif_handle{};
-    svc::FLE_OPEN_FILE(sif_file_name, sif_open_mode, sif_handle, sif_status);
-    if (sif_status != no_error) {
-        run.file_failed(name);
-        return false;
-    }
-    const svc::Word sif_count = svc::word(static_cast<std::uint16_t>(record.size()));
-    svc::Word sif_done{};
-    svc::FLE_WRITE_FILE2(sif_handle, sif_count, sif_done, sif_status, record);
-    bool written = sif_status == no_error && sif_done == sif_count;
-    svc::FLE_CLOSE_FILE(sif_handle, sif_status);
-    written = written && sif_status == no_error;
-    if (!written) run.file_failed(name);
-    return written;
+    pc::dos::FileReplacement file;
+    std::uint8_t status = file.begin(name);
+    if (status == pc::dos::error::none) status = file.write(record);
+    if (status == pc::dos::error::none) status = file.commit();
+    if (status != pc::dos::error::none) run.file_failed(name);
+    return status == pc::dos::error::none;
 }
 
 }  // namespace screen_image

@@ -1,8 +1,8 @@
 #include "screen_section.hpp"
 
-#include <regex>
 #include <vector>
 
+#include "generators/core/edited_picture.hpp"
 #include "generators/core/generated_line.hpp"
 #include "generators/core/generated_text.hpp"
 #include "generators/core/generator_main.hpp"
@@ -112,14 +112,6 @@ void write_field_entry(gen::GeneratedText& ss, GeneratedLine& line, const gen::G
     write_colours(ss, line, entry.attribute);
 }
 
-// The painted pictures a field entry shows as they are.
-bool is_showable_painted_picture(const std::string& picture) {
-    // Built on each call, so the module keeps nothing between calls.
-    const std::regex showable(
-        R"(Z+9*(\.9+)?|Z+\.Z+|[-+$]9+(\.9+)?|(\$\$+|\+\++|--+)9*(\.9+)?|[-+$]Z+9*(\.9+)?|\.9+)");
-    return std::regex_match(picture, showable);
-}
-
 }  // namespace
 
 std::string screen_picture(const gen::GeneratedFieldEntry& entry) {
@@ -127,7 +119,7 @@ std::string screen_picture(const gen::GeneratedFieldEntry& entry) {
     if (entry.picture_as_painted) {
         for (char& c : picture)
             if (c == '8') c = '9';
-        if (is_showable_painted_picture(picture)) return picture;
+        if (gen::is_compilable_painted_picture(picture)) return picture;
         picture = entry.item_picture;
     }
     if (!picture.empty() && picture.front() == 'S') picture.erase(0, 1);  // no sign in an edited picture

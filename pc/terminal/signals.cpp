@@ -12,13 +12,23 @@
 #include <cerrno>
 #include <csignal>
 
+#include "pc/rescue.hpp"
+
 namespace pc::terminal {
 
 namespace {
 
-constexpr std::array ending_signals = {SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM,
-                                       SIGPROF, SIGXCPU,   SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,  SIGABRT, SIGSYS,
-                                       SIGTRAP};
+// Every signal whose default action ends the process, but SIGKILL and
+// SIGXFSZ (ignored, below), and the real-time signals with them.
+constexpr std::array ending_signals = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGALRM, SIGUSR1,   SIGUSR2, SIGVTALRM,
+                                       SIGPROF, SIGXCPU, SIGPIPE, SIGPWR,  SIGIO,   SIGSTKFLT, SIGSEGV, SIGBUS,
+                                       SIGFPE,  SIGILL,  SIGABRT, SIGSYS,  SIGTRAP};
+
+template <class F>
+void for_each_ending_signal(F f) {
+    for (int s : ending_signals) f(s);
+    for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) f(s);
+}
 
 // What the handlers need, set before they are installed; a handler only
 // reads it (and writes the resize pipe).
@@ -26,6 +36,9 @@ int restore_fd = -1;
 termios restore_mode{};
 std::array<char, 256> restore_bytes{};
 std::size_t restore_length = 0;
+termios resume_mode{};  // the program's own mode, taken again after a stop
+std::array<char, 256> resume_bytes{};
+std::size_t resume_length = 0;
 bool stop_tone = false;
 std::array<int, 2> resize_pipe = {-1, -1};
 // Set with each byte into the pipe: a look at it needs no system call.
@@ -35,23 +48,59 @@ bool installed = false;
 // The handlers' own stack: one that overflowed cannot run them.
 alignas(16) std::array<char, 64 * 1024> handler_stack;
 
-void restore_terminal() {
-    if (restore_fd < 0) return;
-    if (stop_tone) ::ioctl(restore_fd, KIOCSOUND, 0UL);
+void write_terminal(const char* bytes, std::size_t length) {
     std::size_t written = 0;
-    while (written < restore_length) {
-        const ssize_t n = ::write(restore_fd, restore_bytes.data() + written, restore_length - written);
+    while (written < length) {
+        const ssize_t n = ::write(restore_fd, bytes + written, length - written);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         written += static_cast<std::size_t>(n);
     }
+}
+
+void restore_terminal() {
+    if (restore_fd < 0) return;
+    if (stop_tone) ::ioctl(restore_fd, KIOCSOUND, 0UL);
+    write_terminal(restore_bytes.data(), restore_length);
     ::tcsetattr(restore_fd, TCSANOW, &restore_mode);
 }
 
 void on_ending_signal(int signal_number) {
+    // The work first: the terminal may be gone already.
+    write_rescue_file();
     restore_terminal();
     // End as the signal would have ended the process without us.
     ::signal(signal_number, SIG_DFL);
     ::raise(signal_number);
+}
+
+void on_resize(int);
+
+// A stop asked from outside (a shell's job control, kill -TSTP): the
+// terminal is given back, the process stops as a job does, and once it is
+// continued it takes the terminal again and has the whole screen drawn anew.
+void on_stop(int) {
+    const int saved_errno = errno;
+    restore_terminal();
+    ::signal(SIGTSTP, SIG_DFL);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTSTP);
+    ::pthread_sigmask(SIG_UNBLOCK, &stop, nullptr);
+    ::raise(SIGTSTP);
+    // Continued.  The shell's mode now is the one to give back at the end.
+    struct sigaction action {};
+    sigemptyset(&action.sa_mask);
+    action.sa_handler = on_stop;
+    action.sa_flags = SA_RESTART | SA_ONSTACK;
+    ::sigaction(SIGTSTP, &action, nullptr);
+    if (restore_fd >= 0) {
+        ::tcgetattr(restore_fd, &restore_mode);
+        ::tcsetattr(restore_fd, TCSANOW, &resume_mode);
+        write_terminal(resume_bytes.data(), resume_length);
+    }
+    on_resize(SIGCONT);
+    errno = saved_errno;
 }
 
 void on_resize(int) {
@@ -66,11 +115,16 @@ void on_resize(int) {
 sigset_t ending_set() {
     sigset_t set;
     sigemptyset(&set);
-    for (int s : ending_signals) sigaddset(&set, s);
+    for_each_ending_signal([&set](int s) { sigaddset(&set, s); });
     return set;
 }
 
 }  // namespace
+
+void set_resume_output(std::string_view resume_output) {
+    resume_length = std::min(resume_output.size(), resume_bytes.size());
+    std::copy_n(resume_output.begin(), resume_length, resume_bytes.begin());
+}
 
 void install_restore_handlers(int fd, const termios& saved_mode, std::string_view restore_output,
                               bool linux_console) {
@@ -91,7 +145,14 @@ void install_restore_handlers(int fd, const termios& saved_mode, std::string_vie
     sigemptyset(&action.sa_mask);
     action.sa_handler = on_ending_signal;
     action.sa_flags = SA_RESETHAND | SA_ONSTACK;
-    for (int s : ending_signals) ::sigaction(s, &action, nullptr);
+    for_each_ending_signal([&action](int s) { ::sigaction(s, &action, nullptr); });
+
+    ::tcgetattr(fd, &resume_mode);
+    struct sigaction stop {};
+    sigemptyset(&stop.sa_mask);
+    stop.sa_handler = on_stop;
+    stop.sa_flags = SA_RESTART | SA_ONSTACK;
+    ::sigaction(SIGTSTP, &stop, nullptr);
 
     struct sigaction resize {};
     sigemptyset(&resize.sa_mask);
@@ -104,7 +165,8 @@ void install_restore_handlers(int fd, const termios& saved_mode, std::string_vie
 
 void remove_restore_handlers() {
     if (!installed) return;
-    for (int s : ending_signals) ::signal(s, SIG_DFL);
+    for_each_ending_signal([](int s) { ::signal(s, SIG_DFL); });
+    ::signal(SIGTSTP, SIG_DFL);
     ::signal(SIGWINCH, SIG_DFL);
     ::signal(SIGXFSZ, SIG_DFL);
     stack_t stack{};

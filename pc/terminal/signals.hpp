@@ -1,9 +1,13 @@
 #pragma once
-// The terminal is given back on every way out: a signal that ends the
-// process (SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGALRM, SIGUSR1, SIGUSR2,
-// SIGVTALRM, SIGPROF, SIGXCPU) and a crash (SIGSEGV, SIGBUS, SIGFPE, SIGILL,
-// SIGABRT, SIGSYS, SIGTRAP) first restore it, then end the process as the
-// signal would have.  The handlers run on a stack of their own, so that a
+// The terminal is given back on every way out: every signal whose default
+// action ends the process (SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGALRM,
+// SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF, SIGXCPU, SIGPIPE, SIGPWR, SIGIO,
+// SIGSTKFLT, the real-time signals) and a crash (SIGSEGV, SIGBUS, SIGFPE,
+// SIGILL, SIGABRT, SIGSYS, SIGTRAP) first writes the rescue file (see
+// pc/rescue.hpp), then restores the terminal, then ends the process as the
+// signal would have.  SIGTSTP stops the process as a job, the terminal given
+// back; continued, it takes the terminal again (the resume output, then its
+// own mode) and a redraw is due as after a change of size.  The handlers run on a stack of their own, so that a
 // stack overflow is restored from too.  SIGXFSZ is ignored: a write beyond
 // the file-size limit fails (disk full) instead of ending the process.  A
 // change of the terminal's size is noted for the front end to pick up.
@@ -21,6 +25,9 @@ namespace pc::terminal {
 void install_restore_handlers(int fd, const termios& saved_mode, std::string_view restore_output,
                               bool linux_console);
 void remove_restore_handlers();
+// Written to the terminal when the process goes on after a stop; at most 256
+// bytes are kept.
+void set_resume_output(std::string_view resume_output);
 
 // The ending signals held back (blocked) for the life of the object: from
 // before the terminal is put into raw mode until the handlers are there.

@@ -27,6 +27,8 @@ constexpr std::string_view enter_sequence =
     "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J"
     "\x1b[>27u\x1b[>4;2m\x1b[?2004h"
     "\x1b[?u";
+// Taken again after a stop: the same modes, without the questions.
+constexpr std::string_view resume_sequence = enter_sequence.substr(0, enter_sequence.find("\x1b[?u"));
 // Whether the terminal erases in the current background colour: xterm's
 // XTGETTCAP for "bce", and the terminal's name (XTVERSION) for those that
 // do erase so without telling it.  Asked before the device attributes,
@@ -80,6 +82,7 @@ std::unique_ptr<TerminalFrontEnd> TerminalFrontEnd::open() {
         const termios saved_mode = tty->saved_mode();
         front_end.reset(new TerminalFrontEnd(std::move(tty), std::make_unique<TimeSource>()));
         install_restore_handlers(fd, saved_mode, leave_sequence, front_end->console_.has_value());
+        set_resume_output(resume_sequence);
     }
     front_end->start();
     return front_end;
@@ -160,7 +163,7 @@ void TerminalFrontEnd::leave_behind_screen_text() {
     tty_->write_all(out);
 }
 
-void TerminalFrontEnd::draw_frame(std::string_view suffix) {
+bool TerminalFrontEnd::draw_frame(std::string_view suffix) {
     std::string out;
     if (take_resize()) {
         // Whatever the terminal did with its cells on the resize, draw them all.
@@ -172,7 +175,7 @@ void TerminalFrontEnd::draw_frame(std::string_view suffix) {
     if (size_.rows < screen_rows || size_.columns < screen_columns) {
         if (!too_small_) show_size_notice(size_);
         if (!suffix.empty()) tty_->write_all(suffix);
-        return;
+        return false;
     }
     if (too_small_) {
         too_small_ = false;
@@ -193,25 +196,57 @@ void TerminalFrontEnd::draw_frame(std::string_view suffix) {
     if (!bytes.empty()) shown_at_ = time_->now();
     out += suffix;
     if (!out.empty()) tty_->write_all(out);
+    return !bytes.empty();
 }
+
+namespace {
+
+// The request to enlarge, as long as the terminal's width allows: shorter
+// forms for narrower terminals, the shortest cut to the width.
+std::string size_notice(TerminalSize size) {
+    const std::string now = std::to_string(size.columns) + " x " + std::to_string(size.rows);
+    const std::string forms[] = {
+        "Please make this terminal at least 80 x 25 (it is " + now + ").",
+        "Please enlarge to 80 x 25 (now " + now + ").",
+        "Need 80 x 25",
+        "80x25",
+    };
+    const auto width = static_cast<std::size_t>(std::max(size.columns, 1));
+    for (const std::string& form : forms)
+        if (form.size() <= width) return form;
+    return forms[std::size(forms) - 1].substr(0, width);
+}
+
+}  // namespace
 
 void TerminalFrontEnd::show_size_notice(TerminalSize size) {
     too_small_ = true;
     renderer_.invalidate();
-    tty_->write_all("\x1b[0m\x1b[2J\x1b[H\x1b[?25lPlease make this terminal at least 80 x 25 (it is " +
-                    std::to_string(size.columns) + " x " + std::to_string(size.rows) + ").");
+    tty_->write_all("\x1b[0m\x1b[2J\x1b[H\x1b[?25l" + size_notice(size));
 }
 
 void TerminalFrontEnd::wait_for_key() {
     auto& keyboard = machine().keyboard;
-    while (!keyboard.has_key()) wait_for_input();
+    while (!keyboard.has_key()) wait_for_input(Wait::until_something_comes);
 }
 
-// A poll that finds nothing waits like a read: until the terminal sends
-// something, a signal comes, or a timer runs out.
-void TerminalFrontEnd::poll_input() { wait_for_input(); }
+// A poll returns at once, as the BIOS's does.  A program that polls again
+// with nothing drawn since a poll that found nothing is waiting in a loop:
+// that poll waits like a read, until the terminal sends something, a signal
+// comes, or a timer runs out.
+void TerminalFrontEnd::poll_input() {
+    const bool drew = draw_frame();
+    const bool polling_in_a_loop = last_poll_found_nothing_ && !drew;
+    wait_for_input(polling_in_a_loop ? Wait::until_something_comes : Wait::no);
+    last_poll_found_nothing_ = !machine().keyboard.has_key();
+}
 
-void TerminalFrontEnd::wait_for_input() {
+void TerminalFrontEnd::wait_for_input(Wait wait) {
+    last_poll_found_nothing_ = false;
+    if (wait == Wait::no) {
+        take_input(0ms);
+        return;
+    }
     draw_frame();
     // Wait for input until the first of: the escape timeout, the end of
     // a modifier's hold, the next look at the console's shift state
@@ -289,6 +324,8 @@ void TerminalFrontEnd::deliver(const KeyboardInput& input) {
             release_held_at_ = held_ != 0 ? std::optional(time_->now() + modifiers_hold) : std::nullopt;
     }
     update_shift_state();
+    // A key typed while the screen cannot be shown would act unseen.
+    if (too_small_) return;
     machine().keyboard.press(input.key);
 }
 
@@ -322,6 +359,7 @@ void TerminalFrontEnd::speaker_off() {
 }
 
 void TerminalFrontEnd::busy_wait(std::chrono::microseconds duration) {
+    last_poll_found_nothing_ = false;
     draw_frame();
     time_->sleep(duration);
     shown_at_ = time_->now();

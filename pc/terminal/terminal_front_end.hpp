@@ -6,6 +6,8 @@
 //
 // A frame (what changed since the last one) is drawn when the program waits:
 // for a key (a read or a poll), in a delay, when a tone starts, and at exit.
+// A poll returns at once; polled again in a loop with nothing drawn, it
+// waits for input as a read does.
 // A program that writes on without waiting (a generator's echo) is shown at
 // most every frame_interval.  Idle, the front end sleeps until the terminal
 // sends something, a signal comes, or a timer that matters runs out: the
@@ -67,11 +69,14 @@ private:
 
     TerminalFrontEnd(std::unique_ptr<Connection> tty, std::unique_ptr<TimeSource> time);
     void start();
-    // Draws what changed, with `suffix` after it in the same write.
-    void draw_frame(std::string_view suffix = {});
+    // Draws what changed, with `suffix` after it in the same write; true
+    // when anything had changed.
+    bool draw_frame(std::string_view suffix = {});
     void show_size_notice(TerminalSize size);
-    // One wait: a frame, then input until the first timer that matters.
-    void wait_for_input();
+    // Input that is there already, or one wait: a frame, then input until
+    // the first timer that matters.
+    enum class Wait { no, until_something_comes };
+    void wait_for_input(Wait wait);
     // Reads what the terminal sends within `timeout` and hands it to the keyboard.
     void take_input(std::chrono::milliseconds timeout);
     void deliver(const KeyboardInput& input);
@@ -89,6 +94,7 @@ private:
     bool too_small_ = false;
     std::string before_next_frame_;          // the start-up clear, sent with the first frame
     Clock::time_point shown_at_{};           // the last frame, or the end of the last wait
+    bool last_poll_found_nothing_ = false;   // and nothing happened since
     std::optional<Clock::time_point> pending_since_;  // the last byte the decoder holds back came then
     std::uint8_t held_ = 0;                  // Shift, Ctrl and Alt as the PC should see them
     std::optional<std::uint8_t> locks_;      // the lock states, where the terminal tells them

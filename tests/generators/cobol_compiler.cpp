@@ -8,11 +8,16 @@
 
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include "tests/harness/temporary_directory.hpp"
 
 namespace generators_test {
 
 namespace {
+
+constexpr std::string_view copybook_directory = COPYBOOK_DIR;
+constexpr std::string_view panel_id_placeholder = "**YOUR-PANEL-ID-HERE**";
 
 int count_lines(std::string_view text) {
     int n = 0;
@@ -21,6 +26,16 @@ int count_lines(std::string_view text) {
 }
 
 }  // namespace
+
+CobolProgram panel_program(const std::string& label, const std::string& wss, std::string pds) {
+    const auto at = pds.find(panel_id_placeholder);
+    EXPECT_NE(at, std::string::npos) << label << ": the panel code has no placeholder";
+    if (at != std::string::npos) pds.replace(at, panel_id_placeholder.size(), "TEST-PANEL-ID");
+    const std::string interface_items =
+        "       COPY \"PANELS.CPY\".\r\n"
+        "       01  TEST-PANEL-ID               PIC 9(04) COMP.\r\n";
+    return {label, interface_items + wss, "", pds};
+}
 
 std::vector<std::string> compile_failures(const std::vector<CobolProgram>& programs) {
     std::string source;
@@ -46,7 +61,9 @@ std::vector<std::string> compile_failures(const std::vector<CobolProgram>& progr
             add("       SCREEN SECTION.\r\n");
             add(programs[i].screen_section);
         }
-        add("       PROCEDURE DIVISION.\r\n           GOBACK.\r\n       END PROGRAM " + id + ".\r\n");
+        add("       PROCEDURE DIVISION.\r\n");
+        add(programs[i].procedure_division);
+        add("           GOBACK.\r\n       END PROGRAM " + id + ".\r\n");
         spans.push_back({first, line, i, source.substr(start)});
     }
 
@@ -56,7 +73,7 @@ std::vector<std::string> compile_failures(const std::vector<CobolProgram>& progr
         std::ofstream out(path, std::ios::binary);
         out << source;
     }
-    const std::string command = "cobc -fsyntax-only '" + path + "' 2>&1";
+    const std::string command = "cobc -fsyntax-only -I '" + std::string(copybook_directory) + "' '" + path + "' 2>&1";
     std::string output;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
         char buffer[4096];
@@ -89,6 +106,41 @@ std::vector<std::string> compile_failures(const std::vector<CobolProgram>& progr
     for (const auto& [index, text] : messages)
         failures.push_back(programs[index].label + ":\n" + text + spans[index].text);
     return failures;
+}
+
+namespace {
+
+// What a shell command wrote, and its status (-1 when it could not be started).
+std::string command_output(const std::string& command, int& status) {
+    std::string output;
+    status = -1;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+        status = ::pclose(pipe);
+    }
+    return output;
+}
+
+}  // namespace
+
+ProgramRun compile_and_run(const std::string& source) {
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string stem = std::string(tmp ? tmp : "/tmp") + "/generated-run-" + std::to_string(::getpid());
+    const std::string path = stem + ".cob";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << source;
+    }
+    ProgramRun run;
+    int status = 0;
+    run.messages = command_output("cobc -x -o '" + stem + "' '" + path + "' 2>&1", status);
+    run.compiled = status == 0;
+    if (run.compiled) run.output = command_output("'" + stem + "'", status);
+    std::remove(path.c_str());
+    std::remove(stem.c_str());
+    return run;
 }
 
 }  // namespace generators_test

@@ -133,6 +133,21 @@ TEST_F(Driver, ANameThatCannotNameADataItemGivesWayToAGeneratedOne) {
                                                     "TWIN-NAME", "AB-SD-08", "AB-SD-01", "GOOD_1", "AB-SD-09"}));
 }
 
+// Of two entries on one cell, the first decides the field's name: when it
+// cannot name a data item, the field gets a generated name, not the second.
+TEST_F(Driver, TheFirstEntryOfACellDecidesItsName) {
+    TestForm form("AB");
+    form.picture(1, 1, "99").name_field(1, 1, "A.B").name_field(1, 1, "SECOND");
+    form.picture(1, 5, "99").name_field(1, 5, "AMOUNT").name_field(1, 5, "OTHER");
+    form.mark(1, 1, 1, 80);
+    run_module(zarke, form, "F2");
+    EXPECT_EQ(texts(read_generated_text("AB.WSS")), (std::vector<std::string>{
+                                                         "01  AB-SCREEN-DATA.",
+                                                         "    05  AB-SD-01                       PIC 9(02).",
+                                                         "    05  AMOUNT                         PIC 9(02).",
+                                                     }));
+}
+
 TEST_F(Driver, GeneratedNamesGoOnPastNinetyNine) {
     TestForm form("N");
     for (int i = 0; i < 101; ++i) form.picture(1 + i / 20, 1 + (i % 20) * 4, "99");
@@ -150,17 +165,7 @@ TEST_F(Driver, TheEchoShowsTheLastLinesWritten) {
     harness::HeadlessSession session("F3");
     auto areas = form.areas();
     zarke(areas.data(), 6);
-    const auto written = records(read_generated_text("DEMO.SS"));
-    ASSERT_GE(written.size(), 3u);
-    for (int i = 0; i < 3; ++i) {
-        std::string expected = written[written.size() - 3 + static_cast<std::size_t>(i)];
-        expected.resize(80, ' ');
-        EXPECT_EQ(harness::row_text(21 + i, 0, 80), expected);
-    }
-    EXPECT_EQ(harness::row_text(24, 0, 80), std::string(80, ' '));
-    std::string yellow;
-    for (int i = 0; i < 80; ++i) yellow += "0E";
-    for (int row = 21; row <= 24; ++row) EXPECT_EQ(harness::row_attributes(row, 0, 80), yellow) << row;
+    expect_echo_of(records(read_generated_text("DEMO.SS")));
 }
 
 TEST_F(Driver, AFormWithoutANameIsToldSoAndNothingIsWritten) {
@@ -201,17 +206,30 @@ TEST_F(Driver, AFileThatCannotBeCreatedIsReportedAndStopsTheRun) {
     EXPECT_FALSE(fs::exists("DEMO.SS"));
 }
 
-TEST_F(Driver, AFullDiskIsReported) {
+// A file that cannot be written whole is reported, and the file that was
+// there before stays as it was (no file where there was none), with no
+// temporary file left behind.
+TEST_F(Driver, AFullDiskIsReportedAndKeepsTheOldFile) {
     TestForm form = fixture_form();
-    harness::HeadlessSession session("F3 Enter");
-    auto areas = form.areas();
-    {
-        harness::FileSizeLimit limit(300);
-        zarke(areas.data(), 6);
+    for (const bool old_file : {false, true}) {
+        SCOPED_TRACE(old_file ? "old file" : "no old file");
+        for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+        const std::string old_text(200, 'o');
+        if (old_file) std::ofstream("DEMO.SS", std::ios::binary) << old_text;
+        harness::HeadlessSession session("F3 Enter");
+        auto areas = form.areas();
+        {
+            harness::FileSizeLimit limit(300);
+            zarke(areas.data(), 6);
+        }
+        EXPECT_EQ(session.events_left(), 0u);
+        EXPECT_EQ(harness::row_text(22, 0, 46), "Error : The file DEMO.SS could not be written.");
+        if (old_file)
+            EXPECT_EQ(read_file("DEMO.SS"), old_text);
+        else
+            EXPECT_FALSE(fs::exists("DEMO.SS"));
+        EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), old_file ? 1 : 0);
     }
-    EXPECT_EQ(session.events_left(), 0u);
-    EXPECT_EQ(harness::row_text(22, 0, 46), "Error : The file DEMO.SS could not be written.");
-    EXPECT_LE(fs::file_size("DEMO.SS"), 300u);
 }
 
 TEST_F(Driver, ASecondCallWritesWhatTheFirstWrote) {

@@ -1,6 +1,8 @@
-// The generator modules on a full 25 x 80 form dense with fields: the time
-// of one call (F4, both outputs), and its ratio to writing the same bytes
-// to the same files with one write call each.  Not part of the test run.
+// The generator modules on a full 25 x 80 form dense with fields (and ZARKE
+// on one whose fields all have edited pictures, each checked as painted):
+// the time of one call (F4, both outputs), and its ratio to writing the same
+// bytes to the same files with one write call each.  Not part of the test
+// run.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "generators/screen_image/screen_image.hpp"
@@ -24,9 +27,11 @@ namespace {
 using namespace generators_test;
 namespace fs = std::filesystem;
 
-TestForm dense_form() {
+constexpr std::string_view mixed_fields = "XXXXX 9999 ZZ9.99 +999 88889999 YYY ";
+constexpr std::string_view edited_fields = "ZZ9.99 +999 $$$9.99 -ZZ9 BXX .99 Z.ZZ ZZ$ ";
+
+TestForm dense_form(std::string_view fields) {
     TestForm form("DENSE");
-    const std::string fields = "XXXXX 9999 ZZ9.99 +999 88889999 YYY ";
     const generators_test::Byte attributes[] = {0x07, 0x1E, 0x70, 0x4F};
     for (int row = 1; row <= 25; ++row) {
         for (int column = 1; column <= 80; ++column) {
@@ -54,9 +59,10 @@ double one_write_seconds(const std::vector<std::pair<std::string, std::string>>&
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / rounds;
 }
 
-void run(benchmark::State& state, Entry entry, std::vector<std::string> outputs) {
+void run(benchmark::State& state, Entry entry, std::vector<std::string> outputs,
+         std::string_view fields = mixed_fields) {
     harness::TemporaryDirectory directory{"generators-benchmark"};
-    TestForm form = dense_form();
+    TestForm form = dense_form(fields);
     double module_seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -78,10 +84,14 @@ void run(benchmark::State& state, Entry entry, std::vector<std::string> outputs)
 }
 
 void BM_ZARKE(benchmark::State& state) { run(state, screen_section::generator_entry, {"DENSE.WSS", "DENSE.SS"}); }
+void BM_ZARKE_edited(benchmark::State& state) {
+    run(state, screen_section::generator_entry, {"DENSE.WSS", "DENSE.SS"}, edited_fields);
+}
 void BM_FENTAK(benchmark::State& state) { run(state, screen_image::generator_entry, {"DENSE.WSS", "DENSE.SIF"}); }
 void BM_HOBLIN(benchmark::State& state) { run(state, window_file::generator_entry, {"DENSE.WSS"}); }
 
 BENCHMARK(BM_ZARKE)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZARKE_edited)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FENTAK)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HOBLIN)->Unit(benchmark::kMillisecond);
 

@@ -56,17 +56,28 @@ TEST_F(LineSequential, RefusesNamesItCannotTakeAsOneFileHere) {
     EXPECT_FALSE(std::filesystem::exists("SUB/X.WSS"));
 }
 
-TEST_F(LineSequential, AFailedWriteIsKnownAndNothingFollowsIt) {
-    gen::LineSequentialFile file;
-    ASSERT_TRUE(file.open("BIG.TXT"));
+// A file not written whole, and one never closed, leave the old file as it
+// was and nothing else in the directory.
+TEST_F(LineSequential, AFailedWriteIsKnownAndKeepsTheOldFile) {
+    std::ofstream("BIG.TXT", std::ios::binary) << "OLD\r\n";
     {
-        harness::FileSizeLimit limit(1000);
-        for (int i = 0; i < 2000; ++i) file.write(std::string(70, 'A' + i % 26));
-        EXPECT_FALSE(file.close());
+        gen::LineSequentialFile file;
+        ASSERT_TRUE(file.open("BIG.TXT"));
+        {
+            harness::FileSizeLimit limit(1000);
+            for (int i = 0; i < 2000; ++i) file.write(std::string(70, 'A' + i % 26));
+            EXPECT_FALSE(file.close());
+        }
+        EXPECT_TRUE(file.failed());
+        EXPECT_FALSE(file.write("more"));
     }
-    EXPECT_TRUE(file.failed());
-    EXPECT_FALSE(file.write("more"));
-    EXPECT_LE(std::filesystem::file_size("BIG.TXT"), 1000u);
+    {
+        gen::LineSequentialFile file;
+        ASSERT_TRUE(file.open("BIG.TXT"));
+        EXPECT_TRUE(file.write("NEVER CLOSED"));
+    }
+    EXPECT_EQ(read_file("BIG.TXT"), "OLD\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(LineSequential, GeneratedTextNumbersEachLineOfTheFile) {

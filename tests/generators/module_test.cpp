@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "generators/bms/bms_map.hpp"
+#include "generators/panels/panels.hpp"
+#include "generators/panels2/panels2.hpp"
 #include "generators/screen_image/screen_image.hpp"
 #include "generators/screen_section/screen_section.hpp"
 #include "generators/window/window_file.hpp"
@@ -23,6 +26,7 @@ struct ModuleCase {
     const char* module_name;
     Entry in_process;
     std::vector<std::string> files;
+    const char* keys = "F4";  // what its option line is answered with
 };
 
 TEST(Modules, AreCalledByNameAndWriteWhatTheirBuildWrites) {
@@ -34,15 +38,18 @@ TEST(Modules, AreCalledByNameAndWriteWhatTheirBuildWrites) {
         {"ZARKE.EXE", screen_section::generator_entry, {"DEMO.WSS", "DEMO.SS"}},
         {"FENTAK.EXE", screen_image::generator_entry, {"DEMO.WSS", "DEMO.SIF"}},
         {"HOBLIN.EXE", window_file::generator_entry, {"DEMO.WSS"}},
+        {"MIRDOL.EXE", panels::generator_entry, {"DEMO.WSS", "DEMO.PDS"}},
+        {"PURNAX.EXE", bms::generator_entry, {"DEMO.MAP"}, ""},
+        {"MIRDOL2.EXE", panels2::generator_entry, {"DEMO.WSS"}, "F3"},
     };
     for (const auto& c : cases) {
         TestForm form = fixture_form();
-        run_module(c.in_process, form, "F4");
+        run_module(c.in_process, form, c.keys);
         std::vector<std::string> expected;
         for (const auto& f : c.files) expected.push_back(read_file(f));
         for (const auto& f : c.files) fs::remove(f);
 
-        harness::HeadlessSession session("F4");
+        harness::HeadlessSession session(c.keys);
         auto areas = form.areas();
         const auto result = pc::programs::call_program(c.module_name, areas);
         EXPECT_EQ(result.outcome, pc::programs::CallResult::Outcome::called) << c.module_name << " " << result.error;

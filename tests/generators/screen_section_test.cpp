@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "cobol_compiler.hpp"
 #include "generators/core/working_storage.hpp"
 #include "generators/screen_section/screen_section.hpp"
 #include "tests/harness/temporary_directory.hpp"
@@ -154,20 +156,66 @@ TEST_F(ScreenSection, AClauseThatWouldPassColumn72StandsOnItsOwnLine) {
                      }));
 }
 
-struct ScreenPictureCase {
-    std::string painted;
-    std::string shown;
-};
+// A USING name that ends exactly in column 72 stays on the clause's line;
+// one character more and it stands on a line of its own.
+TEST_F(ScreenSection, AUsingNameEndingInColumn72StaysOnItsLine) {
+    const std::string ends_in_72 = "NAME-ENDING-IN-COLUMN-7";  // 23 characters from column 50
+    const std::string one_more = ends_in_72 + "2";
+    struct Case {
+        std::string name;
+        std::string using_line;  // from column 8
+    };
+    const Case cases[] = {
+        {ends_in_72, std::string(25, ' ') + "           USING " + ends_in_72},
+        {one_more, "            USING " + one_more},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestForm form("S");
+        form.picture(5, 1, "ZZ").name_field(5, 1, c.name).mark(5, 1, 5, 2);
+        const auto s = section(form, "F4");
+        const std::vector<std::string> field(s.end() - 4, s.end() - 2);
+        EXPECT_EQ(field, (std::vector<std::string>{"    05  LINE 05 COLUMN 01         PICTURE ZZ", c.using_line}));
+    }
+}
 
-TEST(ScreenPicture, ShowsThePaintedPictureWhereCobolCan) {
-    const ScreenPictureCase cases[] = {
-        {"XXXXX", "X(05)"},      {"99.99", "9(02).9(02)"}, {".99", ".99"},         {"ZZ,ZZ9.99", "ZZZZ9.99"},
-        {"ZZ8.88", "ZZ9.99"},    {"$$$9.99", "$$$9.99"},   {"+999", "+999"},       {"-99.9", "-99.9"},
-        {"ZZ.ZZ", "ZZ.ZZ"},      {"+ZZ9", "+ZZ9"},         {"+", "9(01)"},         {"$", "9(01)"},
-        {"B99", "9(03)"},        {"ZZX", "9(03)"},         {"+-9", "9(02)"},       {".XX", ".9(02)"},
-        {"Z.9Z", "9(01).9(02)"}, {"+.99", ".9(02)"},       {"8889", "9(03)"},
-        // 38 digits at most; a painted picture of more than 30 characters
-        // is shown as the data item's.
+// A program that shows one item of the picture item_picture through a
+// screen entry of the picture shown.
+CobolProgram picture_program(const std::string& label, const std::string& item_picture, const std::string& shown) {
+    return {label,
+            "       01  D.\r\n           05  N PIC " + item_picture + ".\r\n",
+            "       01  S.\r\n           05  LINE 01 COLUMN 01\r\n               PICTURE " + shown +
+                "\r\n               USING N.\r\n"};
+}
+
+// The line between the painted pictures shown as painted and those shown as
+// their data item's, drawn by cobc itself: every picture of the table is
+// compiled as painted, and it is shown so exactly where cobc takes it.  What
+// is shown always compiles.
+TEST(ScreenPicture, ShowsThePaintedPictureExactlyWhereCobcTakesIt) {
+    struct Case {
+        std::string painted;
+        std::string shown;
+    };
+    const Case cases[] = {
+        // Shown as painted.
+        {"ZZ9.99", "ZZ9.99"}, {"ZZ8.88", "ZZ9.99"}, {"ZZ,ZZ9.99", "ZZZZ9.99"}, {".99", ".99"},
+        {"$$$9.99", "$$$9.99"}, {"+999", "+999"}, {"-99.9", "-99.9"}, {"ZZ.ZZ", "ZZ.ZZ"},
+        {"+ZZ9", "+ZZ9"}, {"+.99", "+.99"}, {"BXX", "BXX"}, {"B99", "B99"}, {"BX9X", "BX9X"},
+        {"ZZB99", "ZZB99"}, {"$ZZ9.99", "$ZZ9.99"}, {"Z9$", "Z9$"}, {".Z$", ".Z$"}, {"BZ$", "BZ$"},
+        {"$$.$$", "$$.$$"}, {"++.++", "++.++"}, {"ZZZ+", "ZZZ+"}, {"Z.ZZ-", "Z.ZZ-"}, {"$9+", "$9+"},
+        {"+$99", "+$99"}, {"+B+9", "+B+9"}, {"$B$9", "$B$9"}, {"$$", "$$"}, {"--", "--"},
+        {times(30, 'Z'), times(30, 'Z')},
+        // Refused by cobc: the data item's picture.
+        {"$", "9(01)"}, {"+", "9(01)"}, {"B", "9(01)"}, {"$B", "9(01)"}, {"Z$", "9(02)"}, {"ZZ$", "9(03)"},
+        {"ZX", "9(02)"}, {"ZZX", "9(03)"}, {"+-9", "9(02)"}, {".XX", ".9(02)"}, {"Z.9Z", "9(01).9(02)"},
+        {"Z9Z", "9(03)"}, {"ZZ.", "9(02)"}, {"$B$", "9(02)"}, {"++$", "9(02)"}, {"$$.$+", "9(01).9(02)"},
+        {"+9+", "9(02)"}, {"+.+9", ".9(02)"}, {"Z$Z", "9(03)"}, {"BYY", "9(03)"}, {"$.$$", ".9(02)"},
+        {"9.Z", "9(01).9(01)"},
+        // Not painted pictures: fields led by X or 9, and those too long
+        // for the table, are the data item's.
+        {"XXXXX", "X(05)"}, {"99.99", "9(02).9(02)"}, {"8889", "9(03)"},
+        // 38 digits at most.
         {times(40, '9'), "9(38)"},
         {times(80, '9'), "9(38)"},
         {times(40, 'Z'), "9(38)"},
@@ -177,19 +225,33 @@ TEST(ScreenPicture, ShowsThePaintedPictureWhereCobolCan) {
         {"9." + times(78, '9'), "9(01).9(37)"},
         {"+" + times(39, '9'), "9(38)"},
         {"-" + times(19, '9') + "." + times(20, '9'), "9(19).9(19)"},
-        {times(30, 'Z'), times(30, 'Z')},
     };
-    for (const auto& c : cases) {
+    std::vector<CobolProgram> shown_programs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.painted);
         TestForm form;
         form.picture(1, 1, c.painted).mark(1, 1, 1, 80);
         auto areas = form.areas();
         const auto parameters = *gen::parameters_from(areas.data(), 6);
         const auto fields = gen::scan_fields(parameters);
-        ASSERT_FALSE(fields.empty()) << c.painted;
+        ASSERT_FALSE(fields.empty());
         const auto pictures = gen::field_pictures(fields[0]);
         gen::GeneratedFieldEntry entry{"N", pictures.table, pictures.item, pictures.table_as_painted, 1, 1, 1, 7};
-        EXPECT_EQ(screen_section::screen_picture(entry), c.shown) << c.painted;
+        const std::string shown = screen_section::screen_picture(entry);
+        EXPECT_EQ(shown, c.shown);
+        shown_programs.push_back(picture_program(c.painted + " shown as " + shown, pictures.item, shown));
+        if (!entry.picture_as_painted) continue;
+        std::string painted = entry.picture;
+        std::ranges::replace(painted, '8', '9');
+        if (shown == painted) continue;  // compiled with the shown ones
+        // Each alone: a picture that ends in "." ends its entry, and what
+        // cobc says after that is no longer about the picture.
+        EXPECT_FALSE(compile_failures({picture_program(painted, pictures.item, painted)}).empty())
+            << "cobc takes " << painted << ", which is shown as " << shown;
     }
+    const auto failures = compile_failures(shown_programs);
+    EXPECT_TRUE(failures.empty()) << failures.size() << " shown pictures do not compile; the first:\n"
+                                  << failures.front();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/harness/headless_session.hpp"
+#include "tests/harness/screen_dump.hpp"
 
 namespace generators_test {
 
@@ -70,6 +71,14 @@ std::string read_file(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+std::vector<std::string> directory_entries() {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::current_path()))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 std::vector<std::string> text_file_faults(std::string_view bytes) {
     std::vector<std::string> faults;
     if (bytes.empty()) return faults;
@@ -92,14 +101,15 @@ std::vector<std::string> text_file_faults(std::string_view bytes) {
         if (line.find('\x1A') != std::string_view::npos) faults.push_back(where.str() + "end-of-file byte");
         if (!line.empty() && line.back() == ' ') faults.push_back(where.str() + "trailing blank");
         if (line.size() > 72) faults.push_back(where.str() + "text past column 72");
-        if (line.size() < 8) {
+        // A blank line keeps its number.
+        if (line.size() < 8 && line.size() != 6) {
             faults.push_back(where.str() + "no text");
             continue;
         }
         std::string number = std::to_string(expected);
         number.insert(0, 6 - std::min<std::size_t>(6, number.size()), '0');
         if (line.substr(0, 6) != number) faults.push_back(where.str() + "number " + std::string(line.substr(0, 6)) + ", not " + number);
-        if (line[6] != ' ') faults.push_back(where.str() + "column 7 not blank");
+        if (line.size() > 6 && line[6] != ' ') faults.push_back(where.str() + "column 7 not blank");
         expected += 100;
     }
     return faults;
@@ -110,6 +120,19 @@ std::string read_generated_text(const std::filesystem::path& path) {
     std::string bytes = read_file(path);
     for (const auto& fault : text_file_faults(bytes)) ADD_FAILURE() << path.filename().string() << ": " << fault;
     return bytes;
+}
+
+void expect_echo_of(const std::vector<std::string>& written) {
+    ASSERT_GE(written.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        std::string expected = written[written.size() - 3 + static_cast<std::size_t>(i)];
+        expected.resize(80, ' ');
+        EXPECT_EQ(harness::row_text(21 + i, 0, 80), expected);
+    }
+    EXPECT_EQ(harness::row_text(24, 0, 80), std::string(80, ' '));
+    std::string yellow;
+    for (int i = 0; i < 80; ++i) yellow += "0E";
+    for (int row = 21; row <= 24; ++row) EXPECT_EQ(harness::row_attributes(row, 0, 80), yellow) << row;
 }
 
 }  // namespace generators_test

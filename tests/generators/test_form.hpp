@@ -37,14 +37,21 @@ struct TestForm {
 void run_module(Entry entry, TestForm& form, std::string_view script);
 
 std::string read_file(const std::filesystem::path& path);
+// The names in the current directory, sorted.
+std::vector<std::string> directory_entries();
 
 // The faults of a generated text file: records ended by CR LF and nothing
 // after the last, numbers 000100, 000200, ... in columns 1-6, column 7
-// blank, no trailing blank, no text past column 72.  Empty when sound.
+// blank, no trailing blank, no text past column 72; a blank line holds its
+// number alone.  Empty when sound.
 std::vector<std::string> text_file_faults(std::string_view bytes);
 
 // Reads a generated text file and checks it with text_file_faults.
 std::string read_generated_text(const std::filesystem::path& path);
+
+// Checks the echo of a run that wrote these records: the last three on
+// screen rows 21-23, row 24 blank, all four rows yellow on black.
+void expect_echo_of(const std::vector<std::string>& written);
 
 
 

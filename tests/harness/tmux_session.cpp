@@ -19,6 +19,8 @@ std::string shell_quote(const std::string& text) {
 
 std::string run_command() { return shell_quote(std::string(QUORVANE_SOURCE_DIR) + "/scripts/run.sh"); }
 
+std::string cobol_compile_command() { return shell_quote(std::string(QUORVANE_SOURCE_DIR) + "/scripts/cobc.sh"); }
+
 TmuxSession::TmuxSession(const std::string& shell_command, const std::string& directory) {
     static std::atomic<int> serial{0};
     socket_ = "quorvane-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
@@ -112,9 +114,11 @@ std::string TmuxSession::screen_as_seen() const {
         }
         std::size_t length = 1;
         while (i + length < screen.size() && (static_cast<unsigned char>(screen[i + length]) & 0xC0) == 0x80) ++length;
-        Pen seen = pen;
-        if (c == ' ' && pen.other.find("4,") == std::string::npos) seen = {"", pen.background, ""};
-        if (shown != seen) {
+        // A blank shows only its background: it goes on in the pen shown
+        // where that has its background.
+        const bool blank = c == ' ' && pen.other.find("4,") == std::string::npos;
+        const Pen seen = blank ? Pen{"", pen.background, ""} : pen;
+        if (!(shown == seen || (blank && shown && shown->background == pen.background))) {
             out += "{" + seen.foreground + "/" + seen.background + "/" + seen.other + "}";
             shown = seen;
         }
@@ -141,6 +145,27 @@ bool pass_painter_title(const TmuxSession& session, std::chrono::milliseconds ti
     if (!session.wait_for("Press any key to begin", title_timeout)) return false;
     session.keys("Enter");
     return session.wait_for("Screen:NEW", std::chrono::seconds(5));
+}
+
+bool generate_over_the_view(const TmuxSession& session, const std::string& menu_key, const std::string& option_title) {
+    using std::chrono::seconds;
+    session.keys("M-F5");
+    if (!session.wait_for("Generate COBOL Code:", seconds(5))) return false;
+    session.keys(menu_key);
+    if (!session.wait_for("Mark the upper left corner of the window", seconds(5))) return false;
+    session.keys("Enter");
+    if (!session.wait_for("Mark the lower right corner of the window", seconds(5))) return false;
+    session.keys("Enter");
+    return session.wait_for(option_title, seconds(10));
+}
+
+bool leave_painter_without_saving(const TmuxSession& session) {
+    session.keys("Escape");
+    if (!session.wait_for("(Y/N)", std::chrono::seconds(5))) return false;
+    session.keys("y");
+    if (!session.wait_for("save you", std::chrono::seconds(5))) return false;
+    session.keys("n");
+    return true;
 }
 
 }  // namespace harness

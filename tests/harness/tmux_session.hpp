@@ -16,6 +16,11 @@ std::string shell_quote(const std::string& text);
 // found as a user's run finds it.
 std::string run_command();
 
+// The README's command that compiles a COBOL program against the library of
+// the service routines (scripts/cobc.sh), quoted for a shell; cobc's
+// arguments follow it.
+std::string cobol_compile_command();
+
 class TmuxSession {
 public:
     // Runs the shell command in the directory, in a UTF-8 locale.
@@ -30,9 +35,9 @@ public:
     std::string screen() const;
     std::string screen_with_colours() const;
     // The screen with its colours as a person sees them: each row's cells,
-    // with the SGR parameters that hold for a cell written before it
-    // wherever they change, and for a blank only those that show on one
-    // (its background, an underline).  Rows end with '\n'.
+    // with the colours and renditions that hold for a cell ("{fg/bg/other}")
+    // before it wherever they change, a blank's foreground left out, as it
+    // does not show.  Rows end with '\n'.
     std::string screen_as_seen() const;
     bool alternate_screen() const;
 
@@ -47,5 +52,15 @@ private:
 // empty form with the status line.  False when either does not show in time
 // (the first may take as long as the run command needs to build).
 bool pass_painter_title(const TmuxSession& session, std::chrono::milliseconds title_timeout);
+
+// From the painter's text mode: Alt-F5, the generator's key in the generate
+// menu, and both corners marked where the marking puts the cursor (the
+// view's first and last cells).  False when a step, or at last the
+// generator's option line with its title, does not show in time.
+bool generate_over_the_view(const TmuxSession& session, const std::string& menu_key, const std::string& option_title);
+
+// Leaves a changed form without saving it: Esc, yes to the quit question,
+// no to the save question.  False when a question does not show in time.
+bool leave_painter_without_saving(const TmuxSession& session);
 
 }  // namespace harness

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "lib/files.hpp"
@@ -65,6 +66,19 @@ TEST_F(SilFileTest, PagesAreFoundThroughTheIndex) {
     EXPECT_EQ(character_at(12, 40), '1');
     EXPECT_EQ(show(library, 3), 0);
     EXPECT_EQ(character_at(12, 40), '3');
+}
+
+// A library of all 100 pages: the last one is shown like the others.
+TEST_F(SilFileTest, TheHundredthPageOfAFullLibraryIsShown) {
+    HelpLibrary library;
+    for (int n = 1; n <= HelpLibrary::pages; ++n) library.add_page(n, 0, 0, {"PAGE " + std::to_string(n)}, 0x1E);
+    for (const int page : {99, 100}) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(show(library, static_cast<Byte>(page)), 0);
+        std::string shown;
+        for (int column = 0; column < 8; ++column) shown += static_cast<char>(character_at(0, column));
+        EXPECT_EQ(shown, "PAGE " + std::to_string(page) + (page < 100 ? " " : ""));
+    }
 }
 
 TEST_F(SilFileTest, PagesNeedNotFollowOneAnother) {

@@ -650,13 +650,20 @@ TEST_F(DataLoop, DeleteThenRestoreLineIsARoundTrip) {
     }
 }
 
-// 26 rows deleted in data mode, each with its named field: Restore-Line
-// brings back the last 25, newest first, each with its name; the first is lost.
-TEST(RestoreLineNames, TheStackKeepsTheNamesOfItsLast25Rows) {
+// Rows deleted and restored in data mode.
+class RestoreLineNames : public ::testing::Test {
+protected:
+    RestoreLineNames() {
+        state.keyboard_status_flags.fill('N');
+        painter::set_text(state.edit_mode_word, "Data");
+    }
     harness::HeadlessSession session;
     PainterState state;
-    state.keyboard_status_flags.fill('N');
-    painter::set_text(state.edit_mode_word, "Data");
+};
+
+// 26 rows deleted in data mode, each with its named field: Restore-Line
+// brings back the last 25, newest first, each with its name; the first is lost.
+TEST_F(RestoreLineNames, TheStackKeepsTheNamesOfItsLast25Rows) {
     painter_tests::place_cursor(state, 1, 1);
     for (int k = 1; k <= 26; ++k) {
         put(state.form.screen_pictures, 1, 1, "99 " + std::to_string(k));
@@ -676,13 +683,23 @@ TEST(RestoreLineNames, TheStackKeepsTheNamesOfItsLast25Rows) {
     EXPECT_EQ(entries_of(state.form), expected);
 }
 
+// A row deleted at the third place of the table, restored once the table
+// has shrunk to one entry: its name comes back as the second entry, in use,
+// and no blank entry is counted.
+TEST_F(RestoreLineNames, ATableThatShrankTakesTheNameAtItsEnd) {
+    painter_tests::place_cursor(state, 5, 1);
+    set_entries(state.form, {{1, 1, "A"}, {2, 1, "B"}, {5, 1, "C"}});
+    painter::delete_line(state);
+    state.form.screen_field_names.fill(' ');
+    set_entries(state.form, {{10, 1, "X"}});
+    painter::restore_line(state);
+    EXPECT_EQ(entries_of(state.form), (std::vector<Entry>{{11, 1, "X"}, {5, 1, "C"}}));
+}
+
 // The names go back only into a table with room, in their places while
 // there is room; a row restored in text mode brings no names, and a row
 // deleted in text mode restores none in data mode.
-TEST(RestoreLineNames, RoomAndModes) {
-    harness::HeadlessSession session;
-    PainterState state;
-    state.keyboard_status_flags.fill('N');
+TEST_F(RestoreLineNames, RoomAndModes) {
     painter_tests::place_cursor(state, 5, 1);
     auto data_mode = [&] { painter::set_text(state.edit_mode_word, "Data"); };
     auto text_mode = [&] { painter::set_text(state.edit_mode_word, "Text"); };

@@ -322,45 +322,65 @@ TEST_F(FileListTest, EnterHandsBackTheNameUnderTheBar) {
 }
 
 // Only the files that the name handed back opens again are listed, and each
-// listed one opens by it, whatever the case of its extension.
+// listed one opens by it as the name prompt upper-cases it, whatever the case
+// of the name: the case rule reaches a name that no other entry shares
+// ignoring case.
 TEST_F(FileListTest, OnlyPlainFormFilesThatOpenAgainByTheirBaseAreListed) {
-    write_file("GOOD.SCR", Bytes(8000, 1));
-    write_file("EXT.scr", Bytes(8000, 2));
-    write_file("DUP.SCR", Bytes(8000, 3));  // opened as DUP.SCR; DUP.scr is never reached
-    write_file("DUP.scr", Bytes(8000, 4));
-    write_file("TWO.Scr", Bytes(8000, 5));  // TWO.SCR matches both: neither opens
-    write_file("TWO.sCR", Bytes(8000, 6));
-    write_file("READONLY.SCR", Bytes(8000, 7));
+    struct Row {
+        const char* name;
+        bool listed;
+    };
+    const Row rows[] = {
+        {"GOOD.SCR", true},
+        {"EXT.scr", true},
+        {"lower.SCR", true},
+        {"Mixed.SCR", true},
+        {"low.scr", true},    // opened as LOW.SCR ...
+        {"DUP.SCR", true},    // ... and DUP.SCR as it stands; DUP.scr is never reached
+        {"DUP.scr", false},
+        {"TWO.Scr", false},   // TWO.SCR matches both: neither opens
+        {"TWO.sCR", false},
+        {"clash.scr", false},  // nor does CLASH.SCR
+        {"Clash.SCR", false},
+        {"CASE.scr", false},  // beside a directory of the same name
+        {".SCR", false},
+        {"A B.SCR", false},
+        {"A\\B.SCR", false},
+        {"A*B.SCR", false},
+        {"A?B.SCR", false},
+        {"C\x01.SCR", false},
+        {"NOTE.TXT", false},
+    };
+    for (std::size_t i = 0; i < std::size(rows); ++i) write_file(rows[i].name, Bytes(8000, static_cast<Byte>(i + 1)));
+    write_file("READONLY.SCR", Bytes(8000, 0xEE));
     fs::permissions("READONLY.SCR", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    write_file(".HIDDEN.SCR", Bytes(8000, 8));
-    write_file(".SCR", Bytes(8000, 8));
+    write_file(".HIDDEN.SCR", Bytes(8000, 0xEE));
     fs::create_directory("FOLDER.SCR");
     ASSERT_EQ(::mkfifo("PIPE.SCR", 0644), 0);
     fs::create_symlink("NOWHERE", "DANGLING.SCR");
-    fs::create_directory("CASE.SCR");  // a directory beside a file of the same name
-    write_file("CASE.scr", Bytes(8000, 9));
-    write_file("lower.SCR", Bytes(8000, 10));
-    write_file("Mixed.SCR", Bytes(8000, 11));
-    write_file("A B.SCR", Bytes(8000, 12));
-    write_file("A\\B.SCR", Bytes(8000, 13));
-    write_file("A*B.SCR", Bytes(8000, 13));
-    write_file("A?B.SCR", Bytes(8000, 13));
-    write_file("C\x01.SCR", Bytes(8000, 14));
-    write_file("NOTE.TXT", Bytes(8000, 15));
+    fs::create_directory("CASE.SCR");
 
-    std::vector<std::string> listed = {"DUP.SCR", "EXT.scr", "GOOD.SCR", "**END**"};
+    // The listed rows in code order, each with its content byte.
+    std::vector<std::pair<std::string, Byte>> expected;
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+        if (rows[i].listed) expected.emplace_back(rows[i].name, static_cast<Byte>(i + 1));
+    std::ranges::sort(expected);
+    std::vector<std::string> listed;
+    for (const auto& [name, content] : expected) listed.push_back(name);
+    listed.push_back("**END**");
     listed.resize(10);
     EXPECT_EQ(list_after("").names, listed);
 
-    const std::pair<const char*, Byte> picks[] = {{"", 3}, {"Down", 2}, {"Down Down", 1}};
-    for (const auto& [keys, content] : picks) {
-        SCOPED_TRACE(keys);
-        const std::string name = picked_after(keys);
-        const svc::FileName path = svc::file_name(name.substr(0, name.find(' ')) + ".SCR");
+    for (std::size_t line = 0; line < expected.size(); ++line) {
+        const auto& [file, content] = expected[line];
+        SCOPED_TRACE(file);
+        const std::string picked = picked_after(line == 0 ? "" : "Down*" + std::to_string(line));
+        std::string name = picked.substr(0, picked.find(' '));
+        std::ranges::transform(name, name.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
         harness::HeadlessSession session;
         svc::Word handle{};
         Byte status = 0xFF;
-        svc::FLE_OPEN_FILE(path, 0, handle, status);
+        svc::FLE_OPEN_FILE(svc::file_name(name + ".SCR"), 0, handle, status);
         ASSERT_EQ(status, 0);
         std::array<Byte, 2000> first_layer{};
         svc::Word done{};
@@ -470,7 +490,7 @@ TEST_F(FileListTest, PickedFileLoadsFromTheLoadPrompt) {
     Bytes second = random_bytes(8000, 2);
     second[6000] = 2;  // the count of field names
     write_file("FIRST.SCR", first);
-    write_file("SECOND.scr", second);
+    write_file("Second.scr", second);  // reached by SECOND.SCR through the case rule
     harness::HeadlessSession session("F2 Down Enter Enter");
     painter::PainterState state;
     painter::load_form(state);

@@ -3,6 +3,7 @@
 // anything.
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -257,9 +259,9 @@ TEST_F(FormFileTest, FileThatCannotBeOpenedShowsTheLoadErrorAndAsksAgain) {
     EXPECT_EQ(harness::row_text(22, 0, 27), "F1=Help  F2=List-Files  Esc");
 }
 
-// A file of any length but 8000 bytes is refused, and so is a directory of
-// the name, each with the error that it is not a form file; the form in
-// memory stays as it was.
+// A file shorter than 8000 bytes is refused, and so is a directory of the
+// name, each with the error that it is not a form file; the form in memory
+// stays as it was.
 TEST_F(FormFileTest, FilesOfTheWrongSizeAreRefused) {
     const Bytes image = file_image(painted_form(5));
     struct Case {
@@ -268,8 +270,10 @@ TEST_F(FormFileTest, FilesOfTheWrongSizeAreRefused) {
         bool directory;
     };
     const Case cases[] = {
-        {"empty", 0, false},     {"one layer", 2000, false}, {"one byte short", 7999, false},
-        {"one byte long", 8001, false}, {"twice as long", 16000, false}, {"a directory", 0, true},
+        {"empty", 0, false},
+        {"one layer", 2000, false},
+        {"one byte short", 7999, false},
+        {"a directory", 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -296,6 +300,30 @@ TEST_F(FormFileTest, FilesOfTheWrongSizeAreRefused) {
         EXPECT_TRUE(same(state.form, painted_form(6)));
         EXPECT_EQ(state.modified_flag, 'Y');
         EXPECT_EQ(state.row_digits, 5);
+        EXPECT_EQ(pc::machine().files.open_count(), 0u);
+    }
+}
+
+// A longer file gives its first 8000 bytes, as the four layers; what follows
+// them (a DOS end-of-file byte, another form) is not read.
+TEST_F(FormFileTest, LongerFilesLoadTheirFirstEightThousandBytes) {
+    const Bytes image = file_image(painted_form(7));
+    const std::pair<const char*, Bytes> tails[] = {
+        {"an end-of-file byte", Bytes{0x1A}},
+        {"a second form", file_image(painted_form(8))},
+    };
+    for (const auto& [what, tail] : tails) {
+        SCOPED_TRACE(what);
+        Bytes bytes = image;
+        bytes.insert(bytes.end(), tail.begin(), tail.end());
+        write_file("NEW.SCR", bytes);
+        harness::HeadlessSession session("Enter");
+        PainterState state;
+        state.modified_flag = 'Y';
+        painter::load_form(state);
+        EXPECT_EQ(session.events_left(), 0u);
+        EXPECT_TRUE(same(state.form, form_of(image)));
+        EXPECT_EQ(state.modified_flag, 'N');
         EXPECT_EQ(pc::machine().files.open_count(), 0u);
     }
 }
@@ -385,17 +413,19 @@ TEST_F(FormFileTest, FailedSaveLosesNothing) {
         const char* what;
         bool applies;
         void (*prepare)();
+        const char* window;
     };
     const Case cases[] = {
-        {"disk full", true, [] {}},
+        {"disk full", true, [] {}, "save_error.txt"},
         {"a directory of the name", true,
          [] {
              fs::remove("NEW.SCR");
              fs::create_directory("NEW.SCR");
-         }},
+         },
+         "refused_error.txt"},
         // Root may write anywhere, so the directory only holds for others.
         {"read-only directory", ::geteuid() != 0,
-         [] { fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec); }},
+         [] { fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec); }, "save_error.txt"},
     };
     for (const Case& c : cases) {
         if (!c.applies) continue;
@@ -419,12 +449,100 @@ TEST_F(FormFileTest, FailedSaveLosesNothing) {
         EXPECT_FALSE(saved);
         EXPECT_EQ(state.modified_flag, 'Y');
         EXPECT_EQ(session.events_left(), 0u);
-        EXPECT_EQ(screen_dump(session), golden("save_error.txt"));
+        EXPECT_EQ(screen_dump(session), golden(c.window));
         EXPECT_EQ(entries(), before);
         if (fs::is_regular_file("NEW.SCR")) {
             EXPECT_EQ(content_of("NEW.SCR"), old_file);
         }
         EXPECT_EQ(pc::machine().files.open_count(), 0u);
+    }
+}
+
+// A save keeps what the form file is: a link's target is replaced and the
+// link stays; the permission bits stay; a read-only file and a name that is
+// no regular file are refused with their window, the form kept and still
+// changed, the file as it was.
+TEST_F(FormFileTest, SaveKeepsWhatTheFormFileIs) {
+    const Bytes old_file = file_image(painted_form(21));
+    const FormImage form = painted_form(22);
+    struct Case {
+        const char* what;
+        void (*prepare)(const Bytes& old_file);
+        bool saved;
+        fs::path holds_the_form;  // where the saved form is to be found
+        fs::perms perms;          // the bits it has there
+    };
+    const auto rw_r = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    const Case cases[] = {
+        {"a plain file", [](const Bytes& b) { write_file("NEW.SCR", b); }, true, "NEW.SCR",
+         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read},
+        {"a file of mode 0640",
+         [](const Bytes& b) {
+             write_file("NEW.SCR", b);
+             fs::permissions("NEW.SCR", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+         },
+         true, "NEW.SCR", rw_r},
+        {"a link to a file in another directory",
+         [](const Bytes& b) {
+             fs::create_directory("FORMS");
+             write_file("FORMS/REAL.SCR", b);
+             fs::permissions("FORMS/REAL.SCR", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+             fs::create_symlink("FORMS/REAL.SCR", "NEW.SCR");
+         },
+         true, "FORMS/REAL.SCR", rw_r},
+        {"a link to a link", 
+         [](const Bytes& b) {
+             write_file("REAL.SCR", b);
+             fs::permissions("REAL.SCR", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+             fs::create_symlink("REAL.SCR", "MIDDLE.SCR");
+             fs::create_symlink("MIDDLE.SCR", "NEW.SCR");
+         },
+         true, "REAL.SCR", rw_r},
+        {"a read-only file",
+         [](const Bytes& b) {
+             write_file("NEW.SCR", b);
+             fs::permissions("NEW.SCR", fs::perms::owner_read | fs::perms::group_read);
+         },
+         false, {}, {}},
+        {"a FIFO", [](const Bytes&) { ASSERT_EQ(::mkfifo("NEW.SCR", 0644), 0); }, false, {}, {}},
+        {"a link to a FIFO",
+         [](const Bytes&) {
+             ASSERT_EQ(::mkfifo("PIPE", 0644), 0);
+             fs::create_symlink("PIPE", "NEW.SCR");
+         },
+         false, {}, {}},
+        {"a directory", [](const Bytes&) { fs::create_directory("NEW.SCR"); }, false, {}, {}},
+        {"the device /dev/null", [](const Bytes&) { fs::create_symlink("/dev/null", "NEW.SCR"); }, false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+        c.prepare(old_file);
+        std::map<std::string, fs::file_type> before;
+        for (const auto& entry : fs::recursive_directory_iterator("."))
+            before[entry.path().string()] = entry.symlink_status().type();
+
+        harness::HeadlessSession session(c.saved ? "Enter" : "Enter Space");
+        PainterState state;
+        state.form = form;
+        state.modified_flag = 'Y';
+        EXPECT_EQ(painter::save_form(state), c.saved);
+        EXPECT_EQ(session.events_left(), 0u);
+        EXPECT_EQ(state.modified_flag, c.saved ? 'N' : 'Y');
+        if (!c.saved) {
+            EXPECT_EQ(screen_dump(session), golden("refused_error.txt"));
+        }
+        // The same entries, of the same kinds, links still links.
+        std::map<std::string, fs::file_type> after;
+        for (const auto& entry : fs::recursive_directory_iterator("."))
+            after[entry.path().string()] = entry.symlink_status().type();
+        EXPECT_EQ(after, before);
+        if (c.saved) {
+            EXPECT_EQ(content_of(c.holds_the_form), file_image(form));
+            EXPECT_EQ(fs::status(c.holds_the_form).permissions(), c.perms);
+        } else if (fs::is_regular_file("NEW.SCR")) {
+            EXPECT_EQ(content_of("NEW.SCR"), old_file);
+        }
     }
 }
 

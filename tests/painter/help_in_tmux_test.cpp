@@ -42,4 +42,28 @@ TEST(HelpInTmux, F1ShowsTheShippedPagesAndEscGivesTheFormBack) {
     EXPECT_TRUE(session.wait_for("EXITED", 5s)) << session.screen();
 }
 
+// Started by the run command with a COBDIR of 200 characters (a checkout
+// deep in the file system): F1 shows the help page.
+TEST(HelpInTmux, ACobdirOf200CharactersHasHelp) {
+    harness::TemporaryDirectory directory("quorvane-help-tmux");
+    fs::path deep = directory.path();
+    while (deep.string().size() + 8 < 200) deep /= "deeper";
+    deep /= std::string(200 - deep.string().size() - 1, 'd');
+    ASSERT_EQ(deep.string().size(), 200u);
+    fs::create_directories(deep);
+    fs::copy_file(HELP_LIBRARY_PATH, deep / "SORNEKA.SIL");
+    const std::string command = "COBDIR=" + harness::shell_quote(deep.string()) + " " + harness::run_command() +
+                                "; echo EXITED; sleep 60";
+    harness::TmuxSession session(command, directory.path().string());
+    ASSERT_TRUE(harness::pass_painter_title(session, 300s)) << session.screen();
+    session.keys("F1");
+    ASSERT_TRUE(session.wait_for("Help : Text Mode: Moving the Cursor and Typing", 5s)) << session.screen();
+    session.keys("Escape");
+    ASSERT_TRUE(session.wait_for("Screen:NEW", 5s)) << session.screen();
+    session.keys("Escape");
+    ASSERT_TRUE(session.wait_for("Are you sure you want to quit (Y/N)", 5s)) << session.screen();
+    session.keys("y");
+    EXPECT_TRUE(session.wait_for("EXITED", 5s)) << session.screen();
+}
+
 }  // namespace

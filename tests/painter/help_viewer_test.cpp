@@ -335,14 +335,28 @@ TEST_F(HelpViewerTest, OnlyTheVariableNamedCobdirNamesTheDirectory) {
         cobdir_.set((directory_.path() / "empty").string());
         expect_error_window(2);
     }
-    {
-        SCOPED_TRACE("COBDIR too long for a path");
+}
+
+// The library is found however long COBDIR is (a DOS name area holds 70
+// characters) and however large the environment (beyond 64 KB).
+TEST_F(HelpViewerTest, CobdirOfAnyLengthInAnEnvironmentOfAnySize) {
+    EnvironmentVariable padding("QUORVANE_TEST_PADDING");
+    struct Case {
+        std::size_t cobdir_length;
+        std::size_t padding;
+    };
+    for (const Case c : {Case{59, 0}, Case{200, 0}, Case{1000, 0}, Case{60, 70000}, Case{200, 200000}}) {
+        SCOPED_TRACE(testing::Message() << "COBDIR of " << c.cobdir_length << " characters after " << c.padding);
         fs::path deep = directory_.path();
-        while (deep.string().size() < 70) deep /= "deeper";
+        while (deep.string().size() + 8 < c.cobdir_length) deep /= "deeper";
+        deep /= std::string(c.cobdir_length - deep.string().size() - 1, 'd');
+        ASSERT_EQ(deep.string().size(), c.cobdir_length);
         fs::create_directories(deep);
-        test_library().write(deep / "SORNEKA.SIL");
+        test_library("DEEP").write(deep / "SORNEKA.SIL");
+        padding.set(std::string(c.padding, 'x'));
         cobdir_.set(deep.string());
-        expect_error_window(2);
+        EXPECT_EQ(page_after(1, ""), "DEEP 01");
+        fs::remove_all(directory_.path() / "deeper");
     }
 }
 

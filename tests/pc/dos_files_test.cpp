@@ -226,6 +226,81 @@ TEST_F(DosFiles, FailuresGiveDosErrorCodes) {
     EXPECT_TRUE(fs::is_directory("DIR"));
 }
 
+// A read-only file survives delete, create and open for writing, whoever
+// asks (the suite may run as root, who could write it): read-only is the
+// owner's write bit, as the search reports it.
+TEST_F(DosFiles, ReadOnlyFilesAreRefusedAsOnDos) {
+    std::uint16_t handle = 0;
+    struct Operation {
+        const char* what;
+        std::function<std::uint8_t()> call;
+    };
+    const Operation operations[] = {
+        {"delete", [&] { return files.remove("FILE.TXT"); }},
+        {"create", [&] { return files.create("file.txt", 0, handle); }},
+        {"open to write", [&] { return files.open("FILE.TXT", dos::access::write, handle); }},
+        {"open to read and write", [&] { return files.open("FILE.TXT", dos::access::read_write, handle); }},
+        {"open to read", [&] { return files.open("FILE.TXT", dos::access::read, handle); }},
+    };
+    struct Case {
+        unsigned mode;
+        bool read_only;
+    };
+    const Case cases[] = {{0444, true}, {0466, true}, {0400, true}, {0644, false}, {0200, false}};
+    for (const Case& c : cases) {
+        for (const Operation& operation : operations) {
+            SCOPED_TRACE(std::string(operation.what) + " of mode " + std::to_string(c.mode));
+            if (fs::exists("FILE.TXT")) fs::permissions("FILE.TXT", fs::perms(0644));
+            make_file("FILE.TXT", "keep");
+            fs::permissions("FILE.TXT", fs::perms(c.mode));
+            const bool refused = c.read_only && std::string_view(operation.what) != "open to read";
+            const std::uint8_t code = operation.call();
+            files.close_all();
+            if (refused) {
+                EXPECT_EQ(code, error::access_denied);
+                EXPECT_EQ(content_of("FILE.TXT"), "keep");
+                EXPECT_EQ(fs::status("FILE.TXT").permissions(), fs::perms(c.mode));
+                EXPECT_EQ(entries(), std::vector<std::string>{"FILE.TXT"});  // nor made as a second file
+            } else if (::geteuid() == 0 || (c.mode & 0400) != 0) {
+                EXPECT_EQ(code, error::none);
+            }
+        }
+    }
+}
+
+// Programs written for DOS name directories with "\\".  A drive letter names
+// no drive of this machine: path not found, and no file is touched or made,
+// not even one whose name the drive letter spells.
+TEST_F(DosFiles, BackslashSeparatesDirectoriesAndDrivesAreNotFound) {
+    fs::create_directory("SUB");
+    make_file("SUB/INNER.SCR", "inner");
+    std::uint16_t handle = 0;
+    ASSERT_EQ(files.open("SUB\\INNER.SCR", dos::access::read, handle), error::none);
+    EXPECT_EQ(files.close(handle), error::none);
+    ASSERT_EQ(files.create("SUB\\NEW.SCR", 0, handle), error::none);
+    EXPECT_EQ(files.close(handle), error::none);
+    EXPECT_EQ(dos::rename_file("SUB\\NEW.SCR", "SUB\\OLD.SCR"), error::none);
+    EXPECT_TRUE(fs::is_regular_file("SUB/OLD.SCR"));
+    EXPECT_EQ(files.remove("SUB\\OLD.SCR"), error::none);
+    EXPECT_EQ(entries(), std::vector<std::string>{"SUB"});
+
+    make_file("C:X.TXT", "keep");
+    for (const char* name : {"C:X.TXT", "c:\\X.TXT", "Z:/SUB/INNER.SCR"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(files.open(name, dos::access::read, handle), error::path_not_found);
+        EXPECT_EQ(files.create(name, 0, handle), error::path_not_found);
+        EXPECT_EQ(files.remove(name), error::path_not_found);
+        EXPECT_EQ(dos::rename_file(name, "MOVED.TXT"), error::path_not_found);
+        EXPECT_EQ(dos::rename_file("C:X.TXT", name), error::path_not_found);
+        dos::SearchRecord record;
+        EXPECT_EQ(dos::find_first(record, name, 0xFF), error::path_not_found);
+    }
+    EXPECT_EQ(files.open_count(), 0u);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"C:X.TXT", "SUB"}));
+    EXPECT_EQ(content_of("C:X.TXT"), "keep");
+    EXPECT_EQ(content_of("SUB/INNER.SCR"), "inner");
+}
+
 TEST_F(DosFiles, HandlesAreTheTablesOwn) {
     make_file("A.TXT", "keep");
     std::uint8_t byte = 0;
@@ -401,6 +476,7 @@ TEST_F(DosFiles, FindSeesDosNamesByTheSearchAttribute) {
         {"?.TXT", 0x00, {"B.TXT", "a.txt"}},
         {"SUBDIR/*.*", 0x00, {"INNER.TXT"}},
         {"subdir/*.*", 0x00, {"INNER.TXT"}},  // the case rule for the directory
+        {"SUBDIR\\*.*", 0x00, {"INNER.TXT"}}, // "\\" separates as on DOS
         {"*.SCR", 0xFF, {}},
     };
     for (const Case& c : cases) {

@@ -170,34 +170,44 @@ TEST(FrameRule, TheStartUpClearCountsAsDrawnWhereItErasesInTheBackground) {
     }
 }
 
-// An idle program's waits have no timeout: it sleeps until input or a
-// signal.  Only a timer that matters gives one: the rest of an escape
-// sequence, or a modifier that a terminal without modifier events never
-// says was let go.
-TEST(FrameRule, IdleWaitsHaveNoTimeoutUnlessATimerMatters) {
-    StandInRun run;
+// A poll answers at once, as the BIOS's does; polled again with nothing
+// drawn since one that found nothing, the program is idle in its loop, and
+// the poll waits as a read does: with no timeout, so that it sleeps until
+// input or a signal.  Only a timer that matters gives one: the rest of an
+// escape sequence, or a modifier that a terminal without modifier events
+// never says was let go.
+TEST(FrameRule, APollAnswersAtOnceAndAnIdleLoopSleeps) {
+    StandInRun run;  // its first poll found nothing
     auto& terminal = run.terminal();
+    const auto last_wait = [&terminal] { return terminal.wait_timeouts.back(); };
     play(run, "p");
-    EXPECT_EQ(terminal.wait_timeouts.back(), -1ms) << "idle";
+    EXPECT_EQ(last_wait(), -1ms) << "idle";
+    play(run, "w p");
+    EXPECT_EQ(last_wait(), 0ms) << "something drawn since";
+    play(run, "p");
+    EXPECT_EQ(last_wait(), -1ms) << "idle again";
+    play(run, "k p");
+    EXPECT_EQ(last_wait(), 0ms) << "the first poll after a key";
+    play(run, "d p");
+    EXPECT_EQ(last_wait(), 0ms) << "the first poll after a delay";
 
     terminal.input.push_back("\x1b");  // perhaps the start of a sequence
     pc::bios::key_waiting();
     pc::bios::key_waiting();
-    EXPECT_EQ(terminal.wait_timeouts.back(), 40ms) << "the rest of a sequence";
-    pc::bios::key_waiting();  // Esc after all
-    ASSERT_TRUE(pc::machine().keyboard.has_key());
+    EXPECT_EQ(last_wait(), 40ms) << "the rest of a sequence";
+    ASSERT_TRUE(pc::machine().keyboard.has_key()) << "Esc after all";
     pc::machine().keyboard.take();
 
     terminal.input.push_back("\x1b[1;3A");  // Alt-Up
     pc::bios::wait_for_key();
     EXPECT_NE(pc::bios::shift_flags() & pc::shift::alt, 0);
     pc::bios::key_waiting();
-    EXPECT_GT(terminal.wait_timeouts.back(), 0ms) << "Alt to let go";
-    EXPECT_LE(terminal.wait_timeouts.back(), 150ms);
     pc::bios::key_waiting();
+    EXPECT_GT(last_wait(), 0ms) << "Alt to let go";
+    EXPECT_LE(last_wait(), 150ms);
     EXPECT_EQ(pc::bios::shift_flags() & pc::shift::alt, 0);
     pc::bios::key_waiting();
-    EXPECT_EQ(terminal.wait_timeouts.back(), -1ms) << "idle again";
+    EXPECT_EQ(last_wait(), -1ms) << "idle once more";
 }
 
 }  // namespace

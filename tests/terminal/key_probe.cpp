@@ -4,7 +4,8 @@
 // file that receives its process id; the second, if any, a file to which each
 // key is appended as a line of its character and scan code ("00 48"); a third
 // argument "poll" makes it read keys as the painter does, with no-wait reads
-// in a loop, instead of waiting for each.
+// in a loop, instead of waiting for each.  Ctrl-O makes it crash by stack
+// overflow.
 
 #include <unistd.h>
 
@@ -45,6 +46,16 @@ void draw_glyphs_and_colours() {
     }
 }
 
+volatile bool deeper = true;  // always; the compiler cannot know it
+
+// Calls itself until the stack is gone; the frames cannot be folded away.
+[[gnu::noinline]] int overflow_stack(int depth) {
+    if (!deeper) return depth;
+    volatile char frame[4096];
+    frame[0] = static_cast<char>(depth);
+    return overflow_stack(depth + 1) + frame[0];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,6 +91,7 @@ int main(int argc, char** argv) {
         svc::KeyboardStatusFlags flags{};
         svc::KEY_GET_KEYBOARD_STATUS(flags);
         if (key == svc::KeyCodePair{0x11, 0x10}) break;  // Ctrl-Q
+        if (key == svc::KeyCodePair{0x0F, 0x18}) return overflow_stack(count);  // Ctrl-O
         char number[8];
         std::snprintf(number, sizeof number, "%03d", count % 1000);
         const std::string line = "KEY " + std::string(number) + " " + hex(key.character) + " " + hex(key.scan_code) +

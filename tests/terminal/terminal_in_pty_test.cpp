@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -177,6 +178,27 @@ TEST_P(EscapeTimeout, ASequenceWhoseRestComesLateIsStillOneKey) {
     EXPECT_TRUE(probe.wait_for_exit());
 }
 
+// A lone Esc is the Esc key soon after the escape timeout (40 ms), not
+// only at some time: the quickest of three comes within 200 ms, which a
+// timeout many times too long would pass.  The quickest, so that a busy
+// machine does not make the test fail.
+TEST_P(EscapeTimeout, ALoneEscComesSoonAfterTheTimeout) {
+    ProbeInPty probe({.poll = GetParam()});
+    ASSERT_TRUE(probe.started());
+    ASSERT_TRUE(probe.start()) << probe.output();
+    auto quickest = Clock::duration::max();
+    for (std::size_t count = 1; count <= 3; ++count) {
+        const auto sent = Clock::now();
+        probe.send("\x1b");
+        ASSERT_EQ(probe.wait_for_keys(count).size(), count);
+        quickest = std::min(quickest, Clock::now() - sent);
+    }
+    EXPECT_LT(quickest, 200ms);
+    EXPECT_EQ(probe.keys(), (std::vector<std::string>{"1B 01", "1B 01", "1B 01"}));
+    probe.send("\x11");  // Ctrl-Q
+    EXPECT_TRUE(probe.wait_for_exit());
+}
+
 INSTANTIATE_TEST_SUITE_P(WaitingAndPolling, EscapeTimeout, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Polling" : "Waiting"; });
 
@@ -270,6 +292,19 @@ TEST(TerminalInPty, EndingSignalsGiveTheTerminalBack) {
         EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == signal_number);
         EXPECT_NE(probe.output().find("\x1b[?2026l\x1b[?2004l\x1b[<u"), std::string::npos);
     }
+}
+
+// A crash by stack overflow leaves no stack to run a handler on: the
+// handler has a stack of its own, and the terminal is given back.
+TEST(TerminalInPty, AStackOverflowGivesTheTerminalBack) {
+    ProbeInPty probe;
+    ASSERT_TRUE(probe.started());
+    ASSERT_TRUE(probe.start()) << probe.output();
+    probe.send("\x0f");  // Ctrl-O
+    const auto status = probe.wait_for_exit(20s);
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFSIGNALED(*status));
+    EXPECT_NE(probe.output().find("\x1b[?2026l\x1b[?2004l\x1b[<u"), std::string::npos);
 }
 
 }  // namespace

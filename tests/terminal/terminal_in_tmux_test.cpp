@@ -17,6 +17,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "tests/harness/tmux_session.hpp"
 
@@ -155,10 +156,15 @@ TEST(TerminalInTmux, TerminalIsRestoredAfterExit) {
     EXPECT_EQ(screen.find("KEY PROBE"), std::string::npos);
 }
 
+// Every signal whose default action ends the process; SIGSEGV and its kin
+// stand for crashes.
 TEST(TerminalInTmux, TerminalIsRestoredWhenASignalEndsTheProgram) {
-    // SIGSEGV stands for a crash.
-    for (const int signal_number : {SIGTERM, SIGINT, SIGHUP, SIGSEGV}) {
-        SCOPED_TRACE(::strsignal(signal_number));
+    std::vector<int> signals = {SIGTERM, SIGINT,  SIGHUP,    SIGQUIT, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM,
+                                SIGPROF, SIGXCPU, SIGPIPE,   SIGPWR,  SIGIO,   SIGSTKFLT, SIGSEGV, SIGBUS,
+                                SIGFPE,  SIGILL,  SIGABRT,   SIGSYS,  SIGTRAP};
+    for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) signals.push_back(s);
+    for (const int signal_number : signals) {
+        SCOPED_TRACE(testing::Message() << signal_number << " " << ::strsignal(signal_number));
         ProbeInTmux tmux;
         ASSERT_TRUE(tmux.wait_for("KEY PROBE"));
         const pid_t pid = tmux.probe_pid();
@@ -168,17 +174,74 @@ TEST(TerminalInTmux, TerminalIsRestoredWhenASignalEndsTheProgram) {
     }
 }
 
+// SIGTSTP from outside stops the program as a job of an interactive shell,
+// with the terminal given back (the shell prompts again); fg continues it,
+// and it takes the terminal again, redraws and reads keys.
+TEST(TerminalInTmux, StoppedAndContinuedLikeAJob) {
+    char pattern[] = "/tmp/terminal-test-XXXXXX";
+    const std::string directory = ::mkdtemp(pattern);
+    {
+        harness::TmuxSession tmux("PS1='READY> ' bash --norc --noprofile -i", directory);
+        ASSERT_TRUE(tmux.wait_for("READY>"));
+        tmux.keys("-l " + harness::shell_quote(harness::shell_quote(KEY_PROBE_PATH) + " probe.pid"));
+        tmux.keys("Enter");
+        ASSERT_TRUE(tmux.wait_for("KEY PROBE"));
+        pid_t pid = 0;
+        std::ifstream(directory + "/probe.pid") >> pid;
+        ASSERT_GT(pid, 0);
+        for (int round = 1; round <= 2; ++round) {
+            SCOPED_TRACE(round);
+            ASSERT_EQ(::kill(pid, SIGTSTP), 0);
+            EXPECT_TRUE(tmux.wait_for("Stopped", 5s)) << tmux.screen();
+            EXPECT_FALSE(tmux.alternate_screen());
+            tmux.keys("clear");
+            tmux.keys("Enter");
+            ASSERT_TRUE(tmux.wait_for("READY>"));
+            tmux.keys("fg");
+            tmux.keys("Enter");
+            EXPECT_TRUE(tmux.wait_for("KEY PROBE", 5s)) << tmux.screen();
+            EXPECT_TRUE(tmux.alternate_screen());
+        }
+        tmux.keys("F3");
+        EXPECT_TRUE(tmux.wait_for("KEY 001 00 3D", 3s)) << tmux.screen();
+        tmux.keys("C-q");
+        EXPECT_TRUE(tmux.wait_for("PROBE ENDED", 3s)) << tmux.screen();
+        EXPECT_FALSE(tmux.alternate_screen());
+    }
+    fs::remove_all(directory);
+}
+
+// The request fits the terminal's width, however narrow; keys typed while
+// the screen cannot be shown are not taken, those typed after are.
 TEST(TerminalInTmux, TooSmallATerminalAsksToBeEnlarged) {
     ProbeInTmux tmux;
     ASSERT_TRUE(tmux.wait_for("KEY PROBE"));
-    tmux.tmux("resize-window -t test -x 60 -y 20");
-    EXPECT_TRUE(tmux.wait_for("at least 80 x 25", 3s)) << tmux.screen();
-    EXPECT_EQ(tmux.screen().find("KEY PROBE"), std::string::npos);
-
-    tmux.keys("F1");  // typed while too small: not lost
+    struct Case {
+        int columns;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {60, "Please make this terminal at least 80 x 25 (it is 60 x 20)."},
+        {40, "Please enlarge to 80 x 25 (now 40 x 20)."},
+        {20, "Need 80 x 25"},
+        {6, "80x25"},
+        {3, "80x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.columns);
+        tmux.tmux("resize-window -t test -x " + std::to_string(c.columns) + " -y 20");
+        EXPECT_TRUE(tmux.wait_for(c.notice, 3s)) << tmux.screen();
+        const std::string screen = tmux.screen();
+        EXPECT_EQ(screen.find("KEY PROBE"), std::string::npos);
+        // The notice whole on its first row, nothing wrapped onto the next.
+        EXPECT_EQ(screen.substr(0, screen.find('\n')).find(c.notice), 0u) << screen;
+        tmux.keys("F1");  // typed while too small: not taken
+    }
     tmux.tmux("resize-window -t test -x 100 -y 30");
     EXPECT_TRUE(tmux.wait_for("KEY PROBE", 3s)) << tmux.screen();
-    EXPECT_TRUE(tmux.wait_for("KEY 001 00 3B", 3s)) << tmux.screen();
+    tmux.keys("F2");
+    EXPECT_TRUE(tmux.wait_for("KEY 001 00 3C", 3s)) << tmux.screen();
+    EXPECT_EQ(tmux.screen().find("00 3B"), std::string::npos) << tmux.screen();
     EXPECT_EQ(tmux.screen().find("at least 80 x 25"), std::string::npos);
     tmux.keys("C-q");
 }

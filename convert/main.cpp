@@ -1,0 +1,22 @@
+// DELVOTH, the form file converter: rewrites the old-layout form files of the
+// current directory as current form files, and says on the console what it
+// did with each.  It takes no arguments.  The exit code is 1 when a file
+// could not be converted, 0 otherwise.
+
+#include <cstdio>
+
+#include "convert/form_directory.hpp"
+
+int main() {
+    const auto outcomes = convert::convert_form_files();
+    if (outcomes.empty()) {
+        std::puts(convert::no_form_files_line);
+        return 0;
+    }
+    bool any_failed = false;
+    for (const convert::FileOutcome& outcome : outcomes) {
+        std::puts(convert::console_line(outcome).c_str());
+        any_failed = any_failed || outcome.outcome == convert::Outcome::failed;
+    }
+    return any_failed ? 1 : 0;
+}

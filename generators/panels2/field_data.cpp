@@ -1,0 +1,236 @@
+#include "field_data.hpp"
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+#include "generators/core/cobol_words.hpp"
+#include "generators/core/text_helpers.hpp"
+
+namespace panels2 {
+
+namespace {
+
+constexpr int field_names_header = 16;
+constexpr int field_name_entry_bytes = 32;
+constexpr int field_name_bytes = 30;
+constexpr int max_field_names = (gen::layer_bytes - field_names_header) / field_name_entry_bytes;  // 62
+// The most digits cobc takes in a numeric item.
+constexpr int max_digits = 38;
+// The longest picture that still fits, behind "PIC " and with its full stop,
+// on a line of its own from the level 10 name column.
+constexpr int max_edited_picture = gen::last_program_column - level_10_name_column - 4;  // 48
+constexpr int picture_keyword_column = gen::level_05_clause_column;  // "      PIC "
+constexpr int picture_column = 56;
+
+bool is_twin_pair(Byte previous, Byte p) {
+    return (previous == '9' && p == '8') || (previous == '8' && p == '9') || (previous == 'X' && p == 'Y') ||
+           (previous == 'Y' && p == 'X');
+}
+
+bool is_plain_picture_character(char p) { return p == '9' || p == '8' || p == 'X' || p == 'Y'; }
+
+struct FieldNameEntry {
+    int row, column;
+    std::string name;  // up to its first blank
+};
+
+std::vector<FieldNameEntry> field_name_entries(const gen::GeneratorParameters& p) {
+    std::vector<FieldNameEntry> entries;
+    const int count = std::min<int>(p.screen_field_names[0], max_field_names);
+    for (int i = 0; i < count; ++i) {
+        const auto at = static_cast<std::size_t>(field_names_header + i * field_name_entry_bytes);
+        std::string name;
+        for (std::size_t k = 0; k < field_name_bytes; ++k) {
+            const Byte b = p.screen_field_names[at + 2 + k];
+            if (b == ' ') break;
+            name.push_back(static_cast<char>(b));
+        }
+        entries.push_back({p.screen_field_names[at], p.screen_field_names[at + 1], std::move(name)});
+    }
+    return entries;
+}
+
+// The five names of a field's group: the group, -Y, -X, -LEN and the item.
+struct FieldGroupNames {
+    std::string group, y, x, length, item;
+};
+
+// Names the fields.  A field takes the name N of the first SCREEN-FIELD-NAMES
+// entry at its first cell where N can name a data item and is free; its
+// items are then N-Y, N-X, N-LEN and N, its group BASE-NAME-P2D-N-AREA.  Any
+// other field is numbered: BASE-NAME-FLDnn-Y, ..., BASE-NAME-P2D-FLDnn-AREA,
+// nn from 01 (99 is followed by 100), passing over numbers whose names are
+// taken or are the names the form gives its fields.
+class FieldNamer {
+public:
+    FieldNamer(const gen::GeneratorParameters& p, DataNames& names) : entries_(field_name_entries(p)), names_(names) {
+        for (const auto& e : entries_)
+            if (gen::is_usable_data_name(e.name)) form_names_.insert(gen::ascii_upper(e.name));
+    }
+
+    FieldGroupNames names_for(const PanelField& field) {
+        for (const auto& e : entries_) {
+            if (e.row != field.row || e.column != field.column) continue;
+            if (!e.name.empty() && names_.is_free(e.name)) return named(e.name);
+            break;  // only the first entry of the cell counts
+        }
+        return numbered();
+    }
+
+private:
+    FieldGroupNames named(const std::string& n) {
+        FieldGroupNames names;
+        names.item = names_.take_name(n, "", item_name_width);
+        names.group = names_.take_name(names_.base() + "-P2D-" + n, "-AREA", group_name_width);
+        names.y = names_.take_name(n, "-Y", item_name_width);
+        names.x = names_.take_name(n, "-X", item_name_width);
+        names.length = names_.take_name(n, "-LEN", item_name_width);
+        return names;
+    }
+
+    FieldGroupNames numbered() {
+        for (;; ++number_) {
+            const std::string nn = number_ < 100 ? gen::digits(number_, 2) : std::to_string(number_);
+            const std::string stem = names_.base() + "-FLD" + nn;
+            const FieldGroupNames names{names_.base() + "-P2D-FLD" + nn + "-AREA", stem + "-Y", stem + "-X",
+                                        stem + "-LEN", stem};
+            const std::array all = {&names.group, &names.y, &names.x, &names.length, &names.item};
+            const bool free = std::all_of(all.begin(), all.end(), [&](const std::string* name) {
+                return names_.is_free(*name) && !form_names_.contains(gen::ascii_upper(*name));
+            });
+            if (!free) continue;
+            for (const std::string* name : all) names_.take(*name);
+            ++number_;
+            return names;
+        }
+    }
+
+    std::vector<FieldNameEntry> entries_;
+    DataNames& names_;
+    std::set<std::string> form_names_;  // upper case
+    int number_ = 1;
+};
+
+// The item lines of a field: -Y, -X and -LEN, then the data item.
+void write_field(Panel2Text& out, const PanelField& field, const FieldGroupNames& names) {
+    auto& line = out.next_line();
+    line.put(gen::level_05_column, "05");
+    line.put(gen::level_05_name_column, names.group + ".");
+    out.write();
+    out.write_comp_item(level_10_column, names.y, out.scaled(field.row));
+    out.write_comp_item(level_10_column, names.x, out.scaled(field.column));
+    out.write_comp_item(level_10_column, names.length, static_cast<int>(field.picture.size()));
+
+    const std::string picture = field_item_picture(field.picture) + ".";
+    out.next_line();
+    line.put(level_10_column, "10");
+    line.put_area(level_10_name_column, item_name_width, names.item);
+    if (picture_column + static_cast<int>(picture.size()) - 1 <= gen::last_program_column) {
+        line.put(picture_keyword_column, "      PIC ");
+        line.put(picture_column, picture);
+        out.write();
+        return;
+    }
+    // Too long for the rest of the line: PIC and the picture on a line of
+    // their own (a line of text must not begin with "$").
+    out.write();
+    out.next_line().put(level_10_name_column, "PIC " + picture);
+    out.write();
+}
+
+}  // namespace
+
+std::vector<PanelField> scan_panel_fields(const gen::GeneratorParameters& p) {
+    std::vector<PanelField> fields;
+    const gen::Region& region = p.region;
+    for (int row = region.top; row <= region.bottom; ++row) {
+        bool open = false;
+        Byte previous = ' ';
+        for (int column = region.left; column <= region.right; ++column) {
+            const Byte picture = p.picture(row, column);
+            if (picture == ' ') {
+                open = false;
+            } else if (!open || is_twin_pair(previous, picture)) {
+                fields.push_back({row, column, std::string(1, static_cast<char>(picture))});
+                open = true;
+            } else {
+                fields.back().picture.push_back(static_cast<char>(picture));
+            }
+            previous = picture;
+        }
+    }
+    return fields;
+}
+
+bool is_numeric_edited_picture(std::string_view p) {
+    if (p.empty() || static_cast<int>(p.size()) > max_edited_picture) return false;
+    std::size_t i = 0;
+    const auto at = [&](std::size_t k) { return k < p.size() ? p[k] : '\0'; };
+    const auto skip = [&](char symbol) {
+        while (at(i) == symbol || at(i) == ',' || at(i) == 'B') ++i;
+    };
+
+    // A fixed sign, then a fixed currency symbol.
+    const bool fixed_sign = (at(0) == '+' || at(0) == '-') && at(1) != at(0);
+    if (fixed_sign) ++i;
+    const bool fixed_currency = at(i) == '$' && at(i + 1) != '$';
+    if (fixed_currency) ++i;
+
+    // Suppression or a floating string, then digits.
+    char lead = '\0';
+    const char c = at(i);
+    if (c == 'Z' || c == '*')
+        lead = c;
+    else if ((c == '+' || c == '-') && at(i + 1) == c && !fixed_sign && !fixed_currency)
+        lead = c;
+    else if (c == '$' && at(i + 1) == '$' && !fixed_currency)
+        lead = c;
+    if (lead != '\0') skip(lead);
+    const bool digits = at(i) == '9';
+    if (digits) skip('9');
+
+    // The point and what follows it.
+    bool fraction = false;
+    if (at(i) == '.') {
+        ++i;
+        const char f = at(i);
+        const bool suppression = lead == 'Z' || lead == '*';
+        if (f != '9' && (!suppression || digits || f != lead)) return false;
+        while (at(i) == f) ++i;
+        fraction = true;
+    }
+    if (lead == '\0' && !digits && !fraction) return false;
+
+    // A sign, CR or DB behind, where no sign came in front.
+    const std::string_view rest = p.substr(i);
+    if (!rest.empty()) {
+        const bool signed_in_front = fixed_sign || lead == '+' || lead == '-';
+        if (signed_in_front || (rest != "+" && rest != "-" && rest != "CR" && rest != "DB")) return false;
+    }
+    const auto positions = std::count_if(p.begin(), p.end(), [](char s) {
+        return s == '9' || s == 'Z' || s == '*' || s == '$' || s == '+' || s == '-';
+    });
+    return positions <= max_digits;
+}
+
+std::string field_item_picture(std::string_view painted) {
+    const int length = static_cast<int>(painted.size());
+    const std::string alphanumeric = "X(" + gen::digits(length, 4) + ")";
+    if (painted.empty() || painted.front() == 'X' || painted.front() == 'Y') return alphanumeric;
+    if (std::all_of(painted.begin(), painted.end(), is_plain_picture_character))
+        return "9(" + gen::digits(std::min(length, max_digits), 4) + ")";
+    std::string picture(painted);
+    std::replace(picture.begin(), picture.end(), '8', '9');
+    return is_numeric_edited_picture(picture) ? picture : alphanumeric;
+}
+
+void write_panel2_data(Panel2Text& out) {
+    const std::vector<PanelField> fields = scan_panel_fields(out.parameters);
+    if (fields.empty()) return;
+    out.write_group(out.names.group_name(suffix::data), Panel2Text::GroupUsage::none);
+    FieldNamer namer(out.parameters, out.names);
+    for (const PanelField& field : fields) write_field(out, field, namer.names_for(field));
+}
+
+}  // namespace panels2

@@ -1,0 +1,58 @@
+#pragma once
+// A file replaced whole.  The new contents go to a temporary file of this
+// replacement's own, in the directory of the file it replaces, and take that
+// file's place by one rename of the exact names only once every byte is on
+// disk.  A replacement that fails or is abandoned removes its temporary file
+// and leaves the old file as it was; a file of some other name is never
+// touched.
+//
+// The name follows the DOS case rule.  A symbolic link is followed: its
+// target is replaced, the link stays.  The new file gets the permission bits
+// of the old one (a new name those of a file the user creates).  A name
+// that stands for something other than a regular file (a directory, a FIFO,
+// a device), and a read-only file (one without its owner's write bit, as
+// DOS has the read-only attribute), are refused: access denied.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace pc::dos {
+
+class FileReplacement {
+public:
+    FileReplacement() = default;
+    ~FileReplacement() { abandon(); }
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    // Starts replacing (or creating) the file of that name; a DOS error code.
+    std::uint8_t begin(std::string_view name);
+    // Appends bytes to the new contents; a DOS error code (disk full, ...).
+    std::uint8_t write(std::span<const std::uint8_t> data);
+    // Puts the new file in the old one's place; a DOS error code.  After an
+    // error the old file is as it was and the temporary file is gone.
+    std::uint8_t commit();
+    // Gives up: the temporary file is removed, the old file kept.
+    void abandon();
+
+    bool active() const { return fd_ >= 0; }
+    // The last begin() was refused for what the file is (read-only, not a
+    // regular file), not for a failure on the way.
+    bool refused() const { return refused_; }
+    // The path replaced, once begun: after the case rule and the links.
+    const std::string& target() const { return target_; }
+
+private:
+    int fd_ = -1;
+    bool refused_ = false;
+    std::string target_;
+    std::string temporary_;
+};
+
+// The path a name ends at after its symbolic links are followed (at most 40
+// of them, as the system allows); the name itself when it is no link.
+std::string follow_links(const std::string& path);
+
+}  // namespace pc::dos

@@ -1,0 +1,153 @@
+      * The routines that wait for keys, in a terminal.  Each step shows
+      * "STEP n" on row 0 and waits; its result goes on a row of its own
+      * as a line: the case, the RETURN-CODE, what it left, in hex.
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. KEYS.
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+           COPY "CASELINE.cpy".
+       01  LINE-ROW                 BINARY-CHAR UNSIGNED VALUE 2.
+       01  LINE-COLUMN              BINARY-CHAR UNSIGNED VALUE 0.
+       01  LINE-LENGTH              BINARY-CHAR UNSIGNED VALUE 60.
+       01  LINE-ATTRIBUTES          PIC X(60) VALUE ALL X"07".
+       01  STEP-ROW                 BINARY-CHAR UNSIGNED VALUE 0.
+       01  STEP-LENGTH              BINARY-CHAR UNSIGNED VALUE 6.
+       01  STEP-TEXT.
+           05  FILLER               PIC X(5) VALUE "STEP ".
+           05  STEP-NUMBER          PIC 9.
+
+       01  KEY-PAIR                 PIC XX.
+       01  STATUS-FLAGS             PIC X(8).
+       01  PAGE-NO                  BINARY-CHAR UNSIGNED VALUE 0.
+       01  CURSOR-ROW               BINARY-CHAR UNSIGNED VALUE 20.
+       01  CURSOR-COLUMN            BINARY-CHAR UNSIGNED VALUE 5.
+
+       01  FIELD-ROW                BINARY-CHAR UNSIGNED VALUE 12.
+       01  FIELD-COLUMN             BINARY-CHAR UNSIGNED VALUE 10.
+       01  FIELD-LENGTH             BINARY-CHAR UNSIGNED.
+       01  CURSOR-OFFSET            BINARY-CHAR UNSIGNED.
+       01  CURSOR-OFFSET-BYTE REDEFINES CURSOR-OFFSET PIC X.
+       01  EDIT-ATTRIBUTE           PIC X VALUE X"0E".
+       01  SHOW-BEFORE              PIC X VALUE "Y".
+       01  SHOW-AFTER               PIC X VALUE "Y".
+       01  AFTER-ATTRIBUTE          PIC X VALUE X"1F".
+       01  TERMINATING-KEY          PIC XX.
+       01  FIELD-TEXT               PIC X(8).
+
+       01  MAP-COUNT                BINARY-CHAR UNSIGNED VALUE 2.
+       01  NORMAL-ATTRIBUTE         PIC X VALUE X"07".
+       01  CURRENT-ATTRIBUTE        PIC X VALUE X"70".
+       01  SHOW-ALL                 PIC X VALUE "Y".
+       01  CURRENT-FIELD            BINARY-CHAR UNSIGNED VALUE 1.
+       01  CURRENT-FIELD-BYTE REDEFINES CURRENT-FIELD PIC X.
+       01  MAP-KEY                  PIC XX VALUE "kk".
+       01  MAP-TABLE                PIC X(6) VALUE X"0E0A030E1404".
+       01  MAP-TEXTS                PIC X(7) VALUE "ABCdefg".
+
+       PROCEDURE DIVISION.
+       MAIN.
+           MOVE 1 TO STEP-NUMBER PERFORM SHOW-STEP
+           MOVE "kk" TO KEY-PAIR
+           CALL "__KEY_READ_CHAR_W_NE_N132" USING KEY-PAIR
+           MOVE "READ-CHAR-W" TO CASE-NAME
+           MOVE KEY-PAIR TO HEX-IN MOVE 2 TO HEX-LEN
+           PERFORM SHOW-CASE
+
+      * A key typed while the program polls.
+           MOVE 2 TO STEP-NUMBER PERFORM SHOW-STEP
+           MOVE LOW-VALUES TO KEY-PAIR
+           PERFORM UNTIL KEY-PAIR NOT = LOW-VALUES
+               CALL "__KEY_READ_CHAR_NW_NE_N132" USING KEY-PAIR
+           END-PERFORM
+           MOVE "READ-CHAR-NW" TO CASE-NAME
+           MOVE KEY-PAIR TO HEX-IN MOVE 2 TO HEX-LEN
+           PERFORM SHOW-CASE
+           CALL "__KEY_READ_CHAR_NW_NE_N132" USING KEY-PAIR
+           MOVE "READ-CHAR-NW NO KEY" TO CASE-NAME
+           MOVE KEY-PAIR TO HEX-IN MOVE 2 TO HEX-LEN
+           PERFORM SHOW-CASE
+
+           CALL "__KEY_GET_KEYBOARD_STATUS" USING STATUS-FLAGS
+           MOVE "KEYBOARD-STATUS" TO CASE-NAME
+           MOVE STATUS-FLAGS TO HEX-IN MOVE 8 TO HEX-LEN
+           PERFORM SHOW-CASE
+
+      * The cursor where it was put, shown, then hidden.
+           CALL "__VID_SET_CURSOR_POS" USING PAGE-NO CURSOR-ROW
+               CURSOR-COLUMN
+           CALL "__VID_CURSOR_ON"
+           MOVE 3 TO STEP-NUMBER PERFORM SHOW-STEP
+           CALL "__KEY_READ_CHAR_W_NE_N132" USING KEY-PAIR
+           CALL "__VID_CURSOR_OFF"
+           MOVE 4 TO STEP-NUMBER PERFORM SHOW-STEP
+           CALL "__KEY_READ_CHAR_W_NE_N132" USING KEY-PAIR
+
+      * The field input: Esc, a one-character answer, a name and Enter.
+           MOVE 8 TO FIELD-LENGTH MOVE 0 TO CURSOR-OFFSET
+           MOVE "ABC" TO FIELD-TEXT
+           MOVE 5 TO STEP-NUMBER PERFORM SHOW-STEP
+           PERFORM READ-FIELD
+           MOVE "READ-STRING ESC" TO CASE-NAME
+           PERFORM SHOW-FIELD
+
+           MOVE 1 TO FIELD-LENGTH MOVE 0 TO CURSOR-OFFSET
+           MOVE SPACES TO FIELD-TEXT
+           MOVE 6 TO STEP-NUMBER PERFORM SHOW-STEP
+           PERFORM READ-FIELD
+           MOVE "READ-STRING ANSWER" TO CASE-NAME
+           PERFORM SHOW-FIELD
+
+           MOVE 8 TO FIELD-LENGTH MOVE 0 TO CURSOR-OFFSET
+           MOVE SPACES TO FIELD-TEXT
+           MOVE 7 TO STEP-NUMBER PERFORM SHOW-STEP
+           PERFORM READ-FIELD
+           MOVE "READ-STRING ENTER" TO CASE-NAME
+           PERFORM SHOW-FIELD
+
+      * The map input: typed over in field 1, Tab, typed in field 2, F1.
+           MOVE 8 TO STEP-NUMBER PERFORM SHOW-STEP
+           CALL "__KEY-READ-MAP" USING MAP-COUNT NORMAL-ATTRIBUTE
+                CURRENT-ATTRIBUTE SHOW-ALL CURRENT-FIELD MAP-KEY
+                MAP-TABLE MAP-TEXTS
+           MOVE "READ-MAP" TO CASE-NAME
+           MOVE RETURN-CODE TO CASE-RC
+           MOVE MAP-KEY TO HEX-IN(1:2)
+           MOVE CURRENT-FIELD-BYTE TO HEX-IN(3:1)
+           MOVE MAP-TEXTS TO HEX-IN(4:7)
+           MOVE 10 TO HEX-LEN
+           PERFORM SHOW-LINE
+
+           MOVE 9 TO STEP-NUMBER PERFORM SHOW-STEP
+           CALL "__KEY_READ_CHAR_W_NE_N132" USING KEY-PAIR
+           MOVE 0 TO RETURN-CODE
+           STOP RUN.
+
+       READ-FIELD.
+           CALL "__KEY-READ-STRING" USING FIELD-ROW FIELD-COLUMN
+                FIELD-LENGTH CURSOR-OFFSET EDIT-ATTRIBUTE SHOW-BEFORE
+                SHOW-AFTER AFTER-ATTRIBUTE TERMINATING-KEY FIELD-TEXT.
+
+      * The key, the offset and the text.
+       SHOW-FIELD.
+           MOVE RETURN-CODE TO CASE-RC
+           MOVE TERMINATING-KEY TO HEX-IN(1:2)
+           MOVE CURSOR-OFFSET-BYTE TO HEX-IN(3:1)
+           MOVE FIELD-TEXT TO HEX-IN(4:8)
+           MOVE 11 TO HEX-LEN
+           PERFORM SHOW-LINE.
+
+       SHOW-STEP.
+           CALL "__SCR_DISPLAY_COLOR_STRING" USING STEP-ROW LINE-COLUMN
+                STEP-LENGTH STEP-TEXT LINE-ATTRIBUTES.
+
+       SHOW-CASE.
+           MOVE RETURN-CODE TO CASE-RC
+           PERFORM SHOW-LINE.
+
+       SHOW-LINE.
+           PERFORM MAKE-CASE-LINE
+           CALL "__SCR_DISPLAY_COLOR_STRING" USING LINE-ROW LINE-COLUMN
+                LINE-LENGTH CASE-LINE LINE-ATTRIBUTES
+           ADD 1 TO LINE-ROW.
+
+           COPY "MAKELINE.cpy".

@@ -1,0 +1,13 @@
+      * CASE-LINE := "CASE-NAME: CASE-RC HEX".
+       MAKE-CASE-LINE.
+           MOVE SPACES TO HEX-OUT CASE-LINE
+           PERFORM VARYING HEX-I FROM 1 BY 1 UNTIL HEX-I > HEX-LEN
+               COMPUTE HEX-BYTE = FUNCTION ORD(HEX-IN(HEX-I:1)) - 1
+               DIVIDE HEX-BYTE BY 16 GIVING HEX-HI REMAINDER HEX-LO
+               MOVE HEX-DIGITS(HEX-HI + 1:1)
+                 TO HEX-OUT(HEX-I * 2 - 1:1)
+               MOVE HEX-DIGITS(HEX-LO + 1:1) TO HEX-OUT(HEX-I * 2:1)
+           END-PERFORM
+           STRING FUNCTION TRIM(CASE-NAME) ": " CASE-RC " "
+                  HEX-OUT(1:HEX-LEN * 2) DELIMITED BY SIZE
+                  INTO CASE-LINE.
