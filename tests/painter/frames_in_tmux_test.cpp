@@ -10,16 +10,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 
-#include "painter/painter_state.hpp"
-#include "painter/programs.hpp"
-#include "painter/start_up.hpp"
-#include "painter/text_loop.hpp"
 #include "tests/harness/headless_session.hpp"
+#include "tests/harness/painter_run.hpp"
 #include "tests/harness/temporary_directory.hpp"
 #include "tests/harness/tmux_session.hpp"
 
@@ -56,13 +52,7 @@ std::string headless_screen(const std::string& script, const fs::path& directory
     std::string screen;
     {
         harness::HeadlessSession session(script);
-        painter::register_programs();
-        auto state = std::make_unique<painter::PainterState>();
-        try {
-            painter::start_up(*state);
-            painter::edit_text_loop(*state);
-        } catch (const pc::ScriptExhausted&) {
-        }
+        harness::run_painter_until_keys_run_out();
         screen = session.screen();
     }
     fs::current_path(previous);

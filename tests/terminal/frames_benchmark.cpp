@@ -22,14 +22,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "painter/painter_state.hpp"
-#include "painter/programs.hpp"
-#include "painter/start_up.hpp"
-#include "painter/text_loop.hpp"
 #include "pc/cp437.hpp"
-#include "pc/headless.hpp"
 #include "pc/machine.hpp"
 #include "pc/terminal/rendition.hpp"
+#include "tests/harness/painter_run.hpp"
 #include "tests/harness/terminal_stand_in.hpp"
 
 namespace {
@@ -68,13 +64,7 @@ Outcome run_painter(const Keys& keys, bool erases) {
     terminal->erases_in_background = erases;
     terminal->input.assign(keys.begin(), keys.end());
     pc::machine().attach(harness::front_end_on(terminal));
-    painter::register_programs();
-    auto state = std::make_unique<painter::PainterState>();
-    try {
-        painter::start_up(*state);
-        painter::edit_text_loop(*state);
-    } catch (const pc::ScriptExhausted&) {
-    }
+    harness::run_painter_until_keys_run_out();
     Outcome outcome{terminal->bytes_written(), 0, terminal->system_calls, pc::terminal::capture(pc::machine().video)};
     for (const auto& write : terminal->writes) outcome.frames += write.find_first_not_of('\a') != std::string::npos;
     pc::machine().attach(nullptr);
