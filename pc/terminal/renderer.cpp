@@ -170,7 +170,8 @@ void Renderer::apply_scroll(std::string& out, const RowScroll& scroll, const Fra
 
     const auto move_row = [&](int from, int to) {
         std::copy_n(shown_.begin() + from * screen_columns, screen_columns, shown_.begin() + to * screen_columns);
-        std::copy_n(shown_bytes_.begin() + from * bytes_per_row, bytes_per_row, shown_bytes_.begin() + to * bytes_per_row);
+        std::copy_n(shown_bytes_.begin() + from * bytes_per_row, bytes_per_row,
+                    shown_bytes_.begin() + to * bytes_per_row);
         stale_rows_[static_cast<std::size_t>(to)] = stale_rows_[static_cast<std::size_t>(from)];
     };
     const auto bring_in = [&](int row) {

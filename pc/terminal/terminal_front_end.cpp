@@ -116,8 +116,9 @@ void TerminalFrontEnd::start() {
         take_input(20ms);
     }
     const auto& replies = decoder_.replies();
-    const bool erases_in_background = console_ || replies.background_colour_erase == true ||
-                                      (replies.terminal_version && erases_in_background_by_name(*replies.terminal_version));
+    const bool erases_in_background =
+        console_ || replies.background_colour_erase == true ||
+        (replies.terminal_version && erases_in_background_by_name(*replies.terminal_version));
     renderer_ = Renderer({.truecolor = truecolor_, .erase_in_background = erases_in_background});
     // Cleared in the PC's blank, the screen need not be drawn cell by cell;
     // the clear goes out with the first frame.
@@ -166,10 +167,10 @@ void TerminalFrontEnd::leave_behind_screen_text() {
 bool TerminalFrontEnd::draw_frame(std::string_view suffix) {
     std::string out;
     if (take_resize()) {
-        // Whatever the terminal did with its cells on the resize, draw them all.
+        // Whatever the terminal did with its cells on the resize, draw them
+        // all (over a clear, where it counts as drawn).
         size_ = tty_->size();
-        renderer_.invalidate();
-        before_next_frame_.clear();
+        before_next_frame_ = renderer_.clear_screen(blank_attribute);
         too_small_ = false;
     }
     if (size_.rows < screen_rows || size_.columns < screen_columns) {

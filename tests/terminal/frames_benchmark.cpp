@@ -136,7 +136,8 @@ Keys text_form() {
 // 21 rows of pictures, painted in the data mode, back in the text mode.
 Keys dense_form() {
     Keys keys = title + Keys{f2};
-    for (int row = 1; row <= 21; ++row) keys = keys + typed("XXXXXXXXXXXXXXXX 999999 XXXXXXXXXX 99/99/99 ZZZ,ZZ9.99") + Keys{enter};
+    for (int row = 1; row <= 21; ++row)
+        keys = keys + typed("XXXXXXXXXXXXXXXX 999999 XXXXXXXXXX 99/99/99 ZZZ,ZZ9.99") + Keys{enter};
     return keys + Keys{f2};
 }
 

@@ -881,13 +881,15 @@ TEST_P(RendererScrollReplay, TerminalShowsVideoMemoryAfterEveryFrame) {
                         ScrollingVideo::put(row, column, edge ? "#" : " ", edge ? border : inside);
                     }
             } else if (what < 85) {
-                // A row of text with blanks after it, as a form row.
+                // A run of text on a row, and blanks written at the row's start.
                 const int row = below(25), column = below(40);
                 const std::uint8_t a = fill();
-                ScrollingVideo::put(row, column, std::string(static_cast<std::size_t>(1 + below(20)), char('a' + below(26))), a);
+                const auto length = static_cast<std::size_t>(1 + below(20));
+                ScrollingVideo::put(row, column, std::string(length, char('a' + below(26))), a);
                 ScrollingVideo::put(row, 0, std::string(static_cast<std::size_t>(below(10)), ' '), a);
             } else if (what < 90) {
-                pc::bios::set_cursor_position(0, static_cast<std::uint8_t>(below(25)), static_cast<std::uint8_t>(below(80)));
+                pc::bios::set_cursor_position(0, static_cast<std::uint8_t>(below(25)),
+                                              static_cast<std::uint8_t>(below(80)));
             } else if (what < 93) {
                 pc_video.blink_enabled = !pc_video.blink_enabled;
             } else if (what < 95) {
