@@ -38,7 +38,7 @@ std::uint8_t ega_information_byte();
 
 // INT 16h
 Key wait_for_key();                 // 00h
-bool key_waiting();                 // 01h: gives input a brief chance first
+bool key_waiting();                 // 01h: with an empty queue, waits for something to change first
 std::uint8_t shift_flags();         // 02h
 
 }  // namespace pc::bios

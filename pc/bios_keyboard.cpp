@@ -1,6 +1,6 @@
 // The keyboard BIOS (INT 16h).  When the queue is empty the front end is
-// asked for input: a wait blocks until a key arrives, a poll gives input a
-// brief chance and returns.
+// asked for input: a wait blocks until a key arrives, a poll waits until
+// something may have changed (FrontEnd::poll_input) and returns.
 
 #include "bios.hpp"
 #include "machine.hpp"

@@ -49,7 +49,12 @@ void scroll(Direction direction, std::uint8_t lines, std::uint8_t attribute, int
         for (int r = bottom; r - shift >= top; --r) copy_row_part(page, r - shift, r, left, right);
         for (int r = top; r < top + shift; ++r) blank_row_part(page, r, left, right, attribute);
     }
-    machine().video_changed();
+    // Whole rows that keep some of their text moved: the front end may move
+    // the terminal's rows the same way.
+    if (left == 0 && right == last_column && shift < height)
+        machine().rows_scrolled(top, bottom, direction == Direction::up ? shift : -shift, attribute);
+    else
+        machine().video_changed();
 }
 
 }  // namespace

@@ -34,6 +34,10 @@ public:
 
     // A program wrote video memory or changed what the screen shows.
     void video_changed() { front_end_->video_changed(); }
+    // The video BIOS scrolled whole rows of the page on show (FrontEnd::rows_scrolled).
+    void rows_scrolled(int top, int bottom, int lines, std::uint8_t fill_attribute) {
+        front_end_->rows_scrolled(top, bottom, lines, fill_attribute);
+    }
 
     // A program spins in a counting loop of this many turns.
     void busy_wait(std::uint32_t turns);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "key_codes.hpp"
 #include "pc/cp437.hpp"
@@ -433,11 +434,27 @@ std::size_t InputDecoder::decode_string(Bytes bytes, bool at_timeout, Out& out) 
         if (b == 0x07 || b == 0x18 || b == 0x1A) return i + 1;  // BEL ends it, CAN and SUB cancel it
         if (b == esc) {
             if (i + 1 == bytes.size()) break;
-            if (bytes[i + 1] == '\\') return i + 2;
-            return i == 2 ? literal_prefix(bytes, out) : i;
+            if (bytes[i + 1] != '\\') return i == 2 ? literal_prefix(bytes, out) : i;
+            if (bytes[1] == 'P') device_control_reply(bytes.subspan(2, i - 2));
+            return i + 2;
         }
     }
     return at_timeout ? literal_prefix(bytes, out) : 0;
+}
+
+// The device control strings the front end asks for: the terminal's name
+// and version, and whether "bce" is one of its capabilities (the name in
+// hexadecimal).
+void InputDecoder::device_control_reply(Bytes text) {
+    constexpr std::string_view capability = "+r626365";
+    const std::string_view reply(reinterpret_cast<const char*>(text.data()), text.size());
+    if (reply.starts_with(">|")) {
+        replies_.terminal_version = std::string(reply.substr(2));
+        return;
+    }
+    if (reply.size() < 1 + capability.size() || reply.substr(1, capability.size()) != capability) return;
+    if (reply[0] == '1') replies_.background_colour_erase = true;
+    else if (reply[0] == '0') replies_.background_colour_erase = false;
 }
 
 std::size_t InputDecoder::skip_string(Bytes bytes, bool at_timeout, Out& out) {

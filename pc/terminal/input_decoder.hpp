@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "pc/keyboard.hpp"
@@ -51,6 +52,12 @@ struct TerminalReplies {
     // CSI ? ... c, the primary device attributes.  Asked after the kitty
     // query, its answer without a kitty answer before it means no support.
     bool primary_device_attributes = false;
+    // DCS 1 + r 626365 ST (or 0 + r): xterm's answer to the query for the
+    // terminfo capability "bce", whether the terminal erases in the current
+    // background colour.
+    std::optional<bool> background_colour_erase;
+    // DCS > | name ST: the terminal's name and version (XTVERSION).
+    std::optional<std::string> terminal_version;
 };
 
 // The pc::shift bits of the Linux console's shift state (TIOCLINUX subcode
@@ -105,6 +112,7 @@ private:
     std::size_t decode_csi(Bytes bytes, bool alt, bool at_timeout, Out& out);
     std::size_t decode_ss3(Bytes bytes, bool alt, bool at_timeout, Out& out);
     std::size_t decode_string(Bytes bytes, bool at_timeout, Out& out);
+    void device_control_reply(Bytes text);
     std::size_t skip_string(Bytes bytes, bool at_timeout, Out& out);
     std::size_t skip_csi(Bytes bytes, bool at_timeout, Out& out);
     std::size_t decode_paste(Bytes bytes, bool at_timeout, Out& out);

@@ -14,6 +14,23 @@ constexpr std::string_view show_cursor = "\x1b[?25h";
 // DECSCUSR: the PC's cursor blinks, so the blinking shapes.
 constexpr std::string_view block_shape = "\x1b[1 q";
 constexpr std::string_view underline_shape = "\x1b[3 q";
+// ECMA-48: erase in line (to its end), erase characters, erase in page;
+// index and reverse index (move down, or up, scrolling at the margin);
+// DECSTBM without parameters: the scroll region back to the whole screen.
+constexpr std::string_view erase_to_line_end = "\x1b[K";
+constexpr std::string_view erase_page = "\x1b[2J";
+constexpr std::string_view index_down = "\x1b" "D";
+constexpr std::string_view reverse_index = "\x1bM";
+constexpr std::string_view whole_screen_region = "\x1b[r";
+
+// Erasing the rest of a row pays from this many cells to write, erasing
+// characters amid a row (which leaves the cursor where it was) from this many.
+constexpr int erase_line_from = 4;
+constexpr int erase_characters_from = 9;
+
+// What a cell shows when the terminal's own colours fill it: unlike any
+// look of a cell of video memory, so that it is always drawn again.
+constexpr Look stale_look{0x00, Rendition{0xFF, 0xFF, false, false}};
 
 constexpr std::size_t digits(int n) { return n >= 100 ? 3 : n >= 10 ? 2 : 1; }
 
@@ -50,6 +67,13 @@ bool on_screen(int row, int column) {
     return row >= 0 && row < screen_rows && column >= 0 && column < screen_columns;
 }
 
+// An erase leaves a blank with only the background colour: it shows the
+// same as such a blank in any foreground, blinking or not, never underlined.
+bool erasable(const Look& look) { return look.glyph == ' ' && !look.rendition.underline; }
+bool erase_alike(const Look& a, const Look& b) {
+    return erasable(a) && erasable(b) && a.rendition.background == b.rendition.background;
+}
+
 }  // namespace
 
 Frame capture(const Video& video) {
@@ -79,6 +103,92 @@ void Renderer::invalidate() {
     pen_.reset();
     shape_.reset();
     cursor_visible_.reset();
+    stale_rows_.reset();
+    scrolls_.clear();
+    scrolls_lost_ = false;
+}
+
+std::string Renderer::clear_screen(std::uint8_t attribute) {
+    invalidate();
+    if (!options_.erase_in_background) return {};
+    const Look blank = look_of(' ', attribute, false, true);
+    std::string out;
+    append_sgr(out, pen_, blank.rendition, options_.truecolor);
+    pen_ = blank.rendition;
+    out += erase_page;
+    shown_.fill(blank);
+    for (std::size_t i = 0; i < shown_bytes_.size(); i += 2) {
+        shown_bytes_[i] = ' ';
+        shown_bytes_[i + 1] = attribute;
+    }
+    // A blank without bit 7 looks the same under either adapter's rules.
+    shown_monochrome_ = false;
+    shown_blink_enabled_ = true;
+    screen_known_ = true;
+    return out;
+}
+
+void Renderer::scrolled(const RowScroll& scroll) {
+    if (!screen_known_ || scrolls_lost_) return;
+    if (scrolls_.size() == most_scrolls_kept) {
+        scrolls_.clear();
+        scrolls_lost_ = true;
+        return;
+    }
+    scrolls_.push_back(scroll);
+}
+
+// Only the background of the pen counts for an erase.
+void Renderer::set_background(std::string& out, const Rendition& rendition) {
+    if (pen_ && pen_->background == rendition.background) return;
+    append_sgr(out, pen_, rendition, options_.truecolor);
+    pen_ = rendition;
+}
+
+// The terminal's rows move as video memory's did; what it then shows is
+// what the renderer counts on from here.
+void Renderer::apply_scroll(std::string& out, const RowScroll& scroll, const Frame& frame) {
+    const int top = scroll.top, bottom = scroll.bottom;
+    const int lines = scroll.lines > 0 ? scroll.lines : -scroll.lines;
+    const Look fill = look_of(' ', scroll.fill_attribute, frame.monochrome, frame.blink_enabled);
+    const bool fill_known = options_.erase_in_background && erasable(fill);
+    if (fill_known) set_background(out, fill.rendition);
+    const bool region = top != 0 || bottom != screen_rows - 1;
+    if (region) {
+        out += "\x1b[";
+        append_number(out, top + 1);
+        out += ';';
+        append_number(out, bottom + 1);
+        out += 'r';
+    }
+    // Setting the region homes the cursor; index scrolls at the bottom
+    // margin, reverse index at the top one.
+    append_cup(out, (scroll.lines > 0 ? bottom : top) + 1, 1);
+    for (int n = 0; n < lines; ++n) out += scroll.lines > 0 ? index_down : reverse_index;
+    if (region) out += whole_screen_region;
+    terminal_cursor_.reset();
+
+    const auto move_row = [&](int from, int to) {
+        std::copy_n(shown_.begin() + from * screen_columns, screen_columns, shown_.begin() + to * screen_columns);
+        std::copy_n(shown_bytes_.begin() + from * bytes_per_row, bytes_per_row,
+                    shown_bytes_.begin() + to * bytes_per_row);
+        stale_rows_[static_cast<std::size_t>(to)] = stale_rows_[static_cast<std::size_t>(from)];
+    };
+    const auto bring_in = [&](int row) {
+        std::fill_n(shown_.begin() + row * screen_columns, screen_columns, fill_known ? fill : stale_look);
+        for (int column = 0; column < screen_columns; ++column) {
+            shown_bytes_[row * bytes_per_row + column * 2] = ' ';
+            shown_bytes_[row * bytes_per_row + column * 2 + 1] = scroll.fill_attribute;
+        }
+        stale_rows_[static_cast<std::size_t>(row)] = !fill_known;
+    };
+    if (scroll.lines > 0) {
+        for (int row = top; row + lines <= bottom; ++row) move_row(row + lines, row);
+        for (int row = std::max(top, bottom - lines + 1); row <= bottom; ++row) bring_in(row);
+    } else {
+        for (int row = bottom; row - lines >= top; --row) move_row(row - lines, row);
+        for (int row = top; row <= std::min(bottom, top + lines - 1); ++row) bring_in(row);
+    }
 }
 
 // The cheapest way there: an absolute CUP, CHA or CUF along the row, or
@@ -138,6 +248,66 @@ void Renderer::write_cell(std::string& out, Position where, const Look& look) {
 }
 
 std::string Renderer::render(const Frame& frame) {
+    const bool try_scrolls = !scrolls_.empty();
+    scrolls_lost_ = false;
+    if (!try_scrolls) return draw(frame, false);
+    // The scrolls pay unless the rows they move are drawn anew anyway: the
+    // shorter of the two ways is sent.
+    Renderer scrolling = *this;
+    scrolls_.clear();
+    std::string plain = draw(frame, false);
+    std::string scrolled_out = scrolling.draw(frame, true);
+    if (scrolled_out.size() >= plain.size()) return plain;
+    *this = std::move(scrolling);
+    return scrolled_out;
+}
+
+void Renderer::draw_row(std::string& out, const Frame& frame, int row, bool same_rules) {
+    const bool stale = stale_rows_[static_cast<std::size_t>(row)];
+    std::array<Look, screen_columns> want;
+    std::bitset<screen_columns> changed;
+    for (int column = 0; column < screen_columns; ++column) {
+        const int cell = row * screen_columns + column;
+        const std::uint8_t character = frame.cells[cell * 2], attribute = frame.cells[cell * 2 + 1];
+        if (same_rules && !stale && character == shown_bytes_[cell * 2] && attribute == shown_bytes_[cell * 2 + 1]) {
+            want[column] = shown_[cell];
+            continue;
+        }
+        want[column] = look_of(character, attribute, frame.monochrome, frame.blink_enabled);
+        changed[column] = !screen_known_ || shown_[cell] != want[column];
+    }
+    for (int column = 0; column < screen_columns; ++column) {
+        if (!changed[column]) continue;
+        if (options_.erase_in_background && erasable(want[column])) {
+            // The run of blanks in this background from here, up to its
+            // last cell that changed.
+            int end = column, last_changed = column;
+            while (end + 1 < screen_columns && erase_alike(want[end + 1], want[column])) {
+                ++end;
+                if (changed[end]) last_changed = end;
+            }
+            const bool to_line_end = end == screen_columns - 1;
+            const int cells = last_changed - column + 1;
+            if (cells >= (to_line_end ? erase_line_from : erase_characters_from)) {
+                move_to(out, Position{row, column});
+                set_background(out, want[column].rendition);
+                if (to_line_end) {
+                    out += erase_to_line_end;
+                } else {
+                    end = last_changed;
+                    append_one_parameter(out, end - column + 1, 'X');
+                }
+                for (int c = column; c <= end; ++c) shown_[row * screen_columns + c] = want[c];
+                column = end;
+                continue;
+            }
+        }
+        write_cell(out, Position{row, column}, want[column]);
+    }
+    stale_rows_[static_cast<std::size_t>(row)] = false;
+}
+
+std::string Renderer::draw(const Frame& frame, bool with_scrolls) {
     std::string out;
     const bool cursor_shows =
         frame.cursor != CursorStyle::hidden && on_screen(frame.cursor_row, frame.cursor_column);
@@ -146,6 +316,9 @@ std::string Renderer::render(const Frame& frame) {
         out += hide_cursor;
         cursor_visible_ = false;
     }
+    if (with_scrolls)
+        for (const RowScroll& scroll : scrolls_) apply_scroll(out, scroll, frame);
+    scrolls_.clear();
 
     // Under the same rules, cells whose bytes did not change look the same:
     // only the others need their look worked out.
@@ -153,17 +326,11 @@ std::string Renderer::render(const Frame& frame) {
                             frame.blink_enabled == shown_blink_enabled_;
     for (int row = 0; row < screen_rows; ++row) {
         const std::size_t row_start = static_cast<std::size_t>(row) * bytes_per_row;
-        if (same_rules && std::equal(frame.cells.begin() + row_start, frame.cells.begin() + row_start + bytes_per_row,
-                                     shown_bytes_.begin() + row_start))
+        if (same_rules && !stale_rows_[static_cast<std::size_t>(row)] &&
+            std::equal(frame.cells.begin() + row_start, frame.cells.begin() + row_start + bytes_per_row,
+                       shown_bytes_.begin() + row_start))
             continue;
-        for (int column = 0; column < screen_columns; ++column) {
-            const int cell = row * screen_columns + column;
-            const std::uint8_t character = frame.cells[cell * 2], attribute = frame.cells[cell * 2 + 1];
-            if (same_rules && character == shown_bytes_[cell * 2] && attribute == shown_bytes_[cell * 2 + 1]) continue;
-            const Look look = look_of(character, attribute, frame.monochrome, frame.blink_enabled);
-            if (screen_known_ && shown_[cell] == look) continue;
-            write_cell(out, Position{row, column}, look);
-        }
+        draw_row(out, frame, row, same_rules);
     }
     screen_known_ = true;
     shown_bytes_ = frame.cells;

@@ -41,6 +41,8 @@ std::array<char, 256> resume_bytes{};
 std::size_t resume_length = 0;
 bool stop_tone = false;
 std::array<int, 2> resize_pipe = {-1, -1};
+// Set with each byte into the pipe: a look at it needs no system call.
+volatile std::sig_atomic_t resize_noted = 0;
 bool installed = false;
 
 // The handlers' own stack: one that overflowed cannot run them.
@@ -104,6 +106,7 @@ void on_stop(int) {
 void on_resize(int) {
     const int saved_errno = errno;
     const char byte = 1;
+    resize_noted = 1;
     // A full pipe already tells the change.
     [[maybe_unused]] const ssize_t n = ::write(resize_pipe[1], &byte, 1);
     errno = saved_errno;
@@ -187,11 +190,12 @@ EndingSignalsHeld::~EndingSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &previo
 int resize_fd() { return resize_pipe[0]; }
 
 bool take_resize() {
-    if (resize_pipe[0] < 0) return false;
-    bool resized = false;
+    if (resize_pipe[0] < 0 || resize_noted == 0) return false;
+    resize_noted = 0;
     std::array<char, 64> drain{};
-    while (::read(resize_pipe[0], drain.data(), drain.size()) > 0) resized = true;
-    return resized;
+    while (::read(resize_pipe[0], drain.data(), drain.size()) > 0) {
+    }
+    return true;
 }
 
 }  // namespace pc::terminal

@@ -26,9 +26,16 @@ using namespace std::chrono_literals;
 constexpr std::string_view enter_sequence =
     "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J"
     "\x1b[>27u\x1b[>4;2m\x1b[?2004h"
-    "\x1b[?u\x1b[c";
+    "\x1b[?u";
 // Taken again after a stop: the same modes, without the questions.
 constexpr std::string_view resume_sequence = enter_sequence.substr(0, enter_sequence.find("\x1b[?u"));
+// Whether the terminal erases in the current background colour: xterm's
+// XTGETTCAP for "bce", and the terminal's name (XTVERSION) for those that
+// do erase so without telling it.  Asked before the device attributes,
+// whose answer comes last.  The Linux console is not asked: it knows
+// neither question, and it does erase so.
+constexpr std::string_view erase_questions = "\x1bP+q626365\x1b\\\x1b[>0q";
+constexpr std::string_view last_question = "\x1b[c";
 // Given back on every way out, signals and crashes included.  A signal may
 // come in the middle of a frame: synchronized output ends first.
 constexpr std::string_view leave_sequence =
@@ -36,13 +43,22 @@ constexpr std::string_view leave_sequence =
 
 // How long a lone Esc waits for the rest of a sequence.
 constexpr auto escape_timeout = 40ms;
-// How long a poll gives input.
-constexpr auto poll_wait = 8ms;
 // How long the answers to the start-up questions may take.
 constexpr auto answer_wait = 300ms;
 // Where the terminal reports modifiers only with keys, they count as held
 // this long after the key.
 constexpr auto modifiers_hold = 150ms;
+// Synchronized output: the terminal shows a large frame whole, without the
+// cursor seen travelling over the screen; terminals without it ignore it.
+constexpr std::string_view begin_synchronized = "\x1b[?2026h";
+constexpr std::string_view end_synchronized = "\x1b[?2026l";
+// The PC's blank: a space in attribute 07h.
+constexpr std::uint8_t blank_attribute = 0x07;
+
+// Terminals that erase in the current background colour but do not answer
+// the question for "bce", by the name they give.  tmux fills erased cells
+// and the rows a scroll brings in with the current background.
+bool erases_in_background_by_name(std::string_view version) { return version.starts_with("tmux "); }
 
 bool truecolor_terminal() {
     const char* colorterm = std::getenv("COLORTERM");
@@ -53,42 +69,64 @@ bool truecolor_terminal() {
 
 }  // namespace
 
+void TimeSource::sleep(std::chrono::microseconds duration) { std::this_thread::sleep_for(duration); }
+
 std::unique_ptr<TerminalFrontEnd> TerminalFrontEnd::open() {
     std::unique_ptr<TerminalFrontEnd> front_end;
     {
         // No signal may end the process with the terminal in raw mode
         // before the handlers are there to give it back.
         const EndingSignalsHeld held;
-        front_end.reset(new TerminalFrontEnd(Tty::open()));
-        install_restore_handlers(front_end->tty_->fd(), front_end->tty_->saved_mode(), leave_sequence,
-                                 front_end->console_.has_value());
+        auto tty = Tty::open();
+        const int fd = tty->fd();
+        const termios saved_mode = tty->saved_mode();
+        front_end.reset(new TerminalFrontEnd(std::move(tty), std::make_unique<TimeSource>()));
+        install_restore_handlers(fd, saved_mode, leave_sequence, front_end->console_.has_value());
         set_resume_output(resume_sequence);
     }
     front_end->start();
     return front_end;
 }
 
-TerminalFrontEnd::TerminalFrontEnd(std::unique_ptr<Tty> tty)
-    : tty_(std::move(tty)), console_(LinuxConsole::on(tty_->fd())),
+std::unique_ptr<TerminalFrontEnd> TerminalFrontEnd::open_on(std::unique_ptr<Connection> connection,
+                                                            std::unique_ptr<TimeSource> time) {
+    std::unique_ptr<TerminalFrontEnd> front_end(new TerminalFrontEnd(std::move(connection), std::move(time)));
+    front_end->start();
+    return front_end;
+}
+
+TerminalFrontEnd::TerminalFrontEnd(std::unique_ptr<Connection> tty, std::unique_ptr<TimeSource> time)
+    : tty_(std::move(tty)), time_(std::move(time)),
+      console_(tty_->fd() >= 0 ? LinuxConsole::on(tty_->fd()) : std::nullopt),
       truecolor_(truecolor_terminal()),
-      renderer_({truecolor_}) {}
+      renderer_({truecolor_}), size_(tty_->size()) {}
 
 void TerminalFrontEnd::start() {
-    tty_->write_all(enter_sequence);
+    std::string questions(enter_sequence);
+    if (!console_) questions += erase_questions;
+    questions += last_question;
+    tty_->write_all(questions);
     // The terminal answers the device attributes question last; a kitty
     // protocol answer before it tells that modifier keys come as events.
-    const auto deadline = Clock::now() + answer_wait;
-    while (!decoder_.replies().primary_device_attributes && Clock::now() < deadline) {
+    const auto deadline = time_->now() + answer_wait;
+    while (!decoder_.replies().primary_device_attributes && time_->now() < deadline) {
         // A change of size meanwhile needs nothing: the screen is drawn whole
         // below.  Taken, it does not keep waking the wait.
-        take_resize();
+        if (take_resize()) size_ = tty_->size();
         take_input(20ms);
     }
-    renderer_.invalidate();
-    flush();
+    const auto& replies = decoder_.replies();
+    const bool erases_in_background =
+        console_ || replies.background_colour_erase == true ||
+        (replies.terminal_version && erases_in_background_by_name(*replies.terminal_version));
+    renderer_ = Renderer({.truecolor = truecolor_, .erase_in_background = erases_in_background});
+    // Cleared in the PC's blank, the screen need not be drawn cell by cell;
+    // the clear goes out with the first frame.
+    before_next_frame_ = renderer_.clear_screen(blank_attribute);
 }
 
 TerminalFrontEnd::~TerminalFrontEnd() {
+    draw_frame();
     if (console_) console_->stop_tone();
     tty_->write_all(leave_sequence);
     leave_behind_screen_text();
@@ -126,26 +164,40 @@ void TerminalFrontEnd::leave_behind_screen_text() {
     tty_->write_all(out);
 }
 
-void TerminalFrontEnd::flush() {
+bool TerminalFrontEnd::draw_frame(std::string_view suffix) {
+    std::string out;
     if (take_resize()) {
-        // Whatever the terminal did with its cells on the resize, draw them all.
-        renderer_.invalidate();
+        // Whatever the terminal did with its cells on the resize, draw them
+        // all (over a clear, where it counts as drawn).
+        size_ = tty_->size();
+        before_next_frame_ = renderer_.clear_screen(blank_attribute);
         too_small_ = false;
     }
-    const TerminalSize size = tty_->size();
-    if (size.rows < screen_rows || size.columns < screen_columns) {
-        if (!too_small_) show_size_notice(size);
-        return;
+    if (size_.rows < screen_rows || size_.columns < screen_columns) {
+        if (!too_small_) show_size_notice(size_);
+        if (!suffix.empty()) tty_->write_all(suffix);
+        return false;
     }
     if (too_small_) {
         too_small_ = false;
-        tty_->write_all("\x1b[0m\x1b[2J");
+        out += "\x1b[0m\x1b[2J";
         renderer_.invalidate();
+        before_next_frame_ = renderer_.clear_screen(blank_attribute);
     }
+    out += before_next_frame_;
+    before_next_frame_.clear();
     const std::string bytes = renderer_.render(capture(machine().video));
-    // Synchronized output: the terminal shows the change whole, without the
-    // cursor seen travelling over the screen; terminals without it ignore it.
-    if (!bytes.empty()) tty_->write_all("\x1b[?2026h" + bytes + "\x1b[?2026l");
+    if (out.size() + bytes.size() > small_frame_bytes) {
+        out.insert(0, begin_synchronized);
+        out += bytes;
+        out += end_synchronized;
+    } else {
+        out += bytes;
+    }
+    if (!bytes.empty()) shown_at_ = time_->now();
+    out += suffix;
+    if (!out.empty()) tty_->write_all(out);
+    return !bytes.empty();
 }
 
 namespace {
@@ -176,34 +228,53 @@ void TerminalFrontEnd::show_size_notice(TerminalSize size) {
 
 void TerminalFrontEnd::wait_for_key() {
     auto& keyboard = machine().keyboard;
-    while (!keyboard.has_key()) {
-        flush();
-        // Wait for input until the first of: the escape timeout, the end of
-        // a modifier's hold, the next look at the console's shift state
-        // (read, not told).
-        std::optional<Clock::time_point> deadline;
-        const auto earliest = [&deadline](Clock::time_point t) {
-            if (!deadline || t < *deadline) deadline = t;
-        };
-        if (pending_since_) earliest(*pending_since_ + escape_timeout);
-        if (release_held_at_) earliest(*release_held_at_);
-        if (console_) earliest(Clock::now() + poll_wait);
-        std::chrono::milliseconds timeout{-1};
-        if (deadline)
-            timeout = std::max(0ms, std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()));
-        take_input(timeout);
-    }
+    while (!keyboard.has_key()) wait_for_input(Wait::until_something_comes);
 }
 
+// A poll returns at once, as the BIOS's does.  A program that polls again
+// with nothing drawn since a poll that found nothing is waiting in a loop:
+// that poll waits like a read, until the terminal sends something, a signal
+// comes, or a timer runs out.
 void TerminalFrontEnd::poll_input() {
-    flush();
-    take_input(poll_wait);
+    const bool drew = draw_frame();
+    const bool polling_in_a_loop = last_poll_found_nothing_ && !drew;
+    wait_for_input(polling_in_a_loop ? Wait::until_something_comes : Wait::no);
+    last_poll_found_nothing_ = !machine().keyboard.has_key();
+}
+
+void TerminalFrontEnd::wait_for_input(Wait wait) {
+    last_poll_found_nothing_ = false;
+    if (wait == Wait::no) {
+        take_input(0ms);
+        return;
+    }
+    draw_frame();
+    // Wait for input until the first of: the escape timeout, the end of
+    // a modifier's hold, the next look at the console's shift state
+    // (read, not told).  With none of them, until input or a signal.
+    std::optional<Clock::time_point> deadline;
+    const auto earliest = [&deadline](Clock::time_point t) {
+        if (!deadline || t < *deadline) deadline = t;
+    };
+    const auto now = time_->now();
+    if (pending_since_) earliest(*pending_since_ + escape_timeout);
+    if (release_held_at_) earliest(*release_held_at_);
+    if (console_) earliest(now + console_shift_poll);
+    std::chrono::milliseconds timeout{-1};
+    if (deadline) timeout = std::max(0ms, std::chrono::ceil<std::chrono::milliseconds>(*deadline - now));
+    take_input(timeout);
+    shown_at_ = time_->now();
 }
 
 void TerminalFrontEnd::video_changed() {
-    // Every change is drawn as it happens, so that a program that draws
-    // without waiting (the dissolve) is seen doing it.
-    flush();
+    // A program that writes on without waiting is shown now and then, so
+    // that long work shows its progress.
+    if (time_->now() - shown_at_ >= frame_interval) draw_frame();
+}
+
+void TerminalFrontEnd::rows_scrolled(int top, int bottom, int lines, std::uint8_t fill_attribute) {
+    renderer_.scrolled({.top = top, .bottom = bottom, .lines = lines, .fill_attribute = fill_attribute});
+    video_changed();
 }
 
 void TerminalFrontEnd::take_input(std::chrono::milliseconds timeout) {
@@ -219,7 +290,7 @@ void TerminalFrontEnd::take_input(std::chrono::milliseconds timeout) {
     // The decoder gives up waiting for the rest of a sequence only once no
     // byte has come for the escape timeout; a read may come back empty
     // sooner (a poll, a signal).
-    const auto now = Clock::now();
+    const auto now = time_->now();
     if (n > 0) {
         decoder_.feed(std::span(buffer).first(n), input);
         pending_since_ = decoder_.pending() ? std::optional(now) : std::nullopt;
@@ -232,7 +303,7 @@ void TerminalFrontEnd::take_input(std::chrono::milliseconds timeout) {
     if (console_) {
         if (const auto kernel = console_->kernel_shift_state()) held_ = bios_shift_from_kernel(*kernel);
         if (const auto locks = console_->lock_bits()) locks_ = *locks;
-    } else if (release_held_at_ && Clock::now() >= *release_held_at_) {
+    } else if (release_held_at_ && time_->now() >= *release_held_at_) {
         held_ = 0;
         release_held_at_.reset();
     }
@@ -251,7 +322,7 @@ void TerminalFrontEnd::deliver(const KeyboardInput& input) {
         // Without modifier events the terminal never says a modifier was let
         // go: it counts as held for a moment after its key.
         if (!decoder_.reports_modifier_keys())
-            release_held_at_ = held_ != 0 ? std::optional(Clock::now() + modifiers_hold) : std::nullopt;
+            release_held_at_ = held_ != 0 ? std::optional(time_->now() + modifiers_hold) : std::nullopt;
     }
     update_shift_state();
     // A key typed while the screen cannot be shown would act unseen.
@@ -274,11 +345,14 @@ void TerminalFrontEnd::update_shift_state() {
     keyboard.set_shift_state(static_cast<std::uint8_t>((state & shift::insert) | locks | held_));
 }
 
+// The tone sounds for the screen as it is now.
 void TerminalFrontEnd::speaker_on(unsigned frequency_hz) {
-    if (console_)
+    if (console_) {
+        draw_frame();
         console_->start_tone(frequency_hz);
-    else
-        tty_->write_all("\a");
+    } else {
+        draw_frame("\a");
+    }
 }
 
 void TerminalFrontEnd::speaker_off() {
@@ -286,8 +360,10 @@ void TerminalFrontEnd::speaker_off() {
 }
 
 void TerminalFrontEnd::busy_wait(std::chrono::microseconds duration) {
-    flush();
-    std::this_thread::sleep_for(duration);
+    last_poll_found_nothing_ = false;
+    draw_frame();
+    time_->sleep(duration);
+    shown_at_ = time_->now();
 }
 
 void attach_terminal() { machine().attach(TerminalFrontEnd::open()); }

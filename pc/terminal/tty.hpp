@@ -23,7 +23,32 @@ public:
     TerminalHungUp() : std::runtime_error("the terminal hung up") {}
 };
 
-class Tty {
+// Where the front end's bytes go and its input comes from: the terminal
+// itself (Tty), or in tests and benchmarks a stand-in that plays input and
+// counts what is written.
+class Connection {
+public:
+    virtual ~Connection() = default;
+
+    // Writes every byte, waiting out a full output queue.
+    virtual void write_all(std::string_view bytes) const = 0;
+    // Reads what is there, waiting at most `timeout` for the first byte (a
+    // negative timeout waits for ever) or until `wake_fd` (when not -1)
+    // becomes readable; 0 when nothing came.  Throws TerminalHungUp when the
+    // terminal is gone.
+    virtual std::size_t read_some(std::span<std::uint8_t> buffer, std::chrono::milliseconds timeout,
+                                  int wake_fd = -1) const = 0;
+    // The terminal's size; 25 x 80 where it tells none (a pty never sized
+    // tells 0 x 0).
+    virtual TerminalSize size() const = 0;
+    // The terminal's descriptor, for what only a real terminal does; -1 for
+    // a stand-in.
+    virtual int fd() const { return -1; }
+    // Puts the terminal's mode back as it was; idempotent.
+    virtual void restore() {}
+};
+
+class Tty final : public Connection {
 public:
     // The process's controlling terminal (/dev/tty); throws std::runtime_error
     // when there is none.
@@ -32,24 +57,15 @@ public:
     Tty(const Tty&) = delete;
     Tty& operator=(const Tty&) = delete;
 
-    int fd() const { return fd_; }
+    int fd() const override { return fd_; }
     const termios& saved_mode() const { return saved_; }
 
-    // Writes every byte, waiting out a full output queue.
-    void write_all(std::string_view bytes) const;
-    // Reads what is there, waiting at most `timeout` for the first byte (a
-    // negative timeout waits for ever) or until `wake_fd` (when not -1)
-    // becomes readable; 0 when nothing came.  Throws TerminalHungUp when the
-    // terminal is gone.
+    void write_all(std::string_view bytes) const override;
     std::size_t read_some(std::span<std::uint8_t> buffer, std::chrono::milliseconds timeout,
-                          int wake_fd = -1) const;
-
-    // The terminal's size; 25 x 80 where it tells none (a pty never sized
-    // tells 0 x 0).
-    TerminalSize size() const;
-
+                          int wake_fd = -1) const override;
+    TerminalSize size() const override;
     // Puts the terminal's mode back as it was before open(); idempotent.
-    void restore();
+    void restore() override;
 
 private:
     Tty(int fd, const termios& saved);

@@ -90,7 +90,7 @@ struct ExampleDirectory {
 
 // Screen rows 1 to 11 (the order form) with their colours.
 std::string form_rows(const harness::TmuxSession& session) {
-    const std::string screen = session.screen_with_colours();
+    const std::string screen = session.screen_as_seen();
     const std::size_t start = screen.find('\n') + 1;
     std::size_t end = start;
     for (int row = 1; row <= 11; ++row) end = screen.find('\n', end) + 1;

@@ -4,6 +4,9 @@
 
 #include <atomic>
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 #include <thread>
 
 namespace harness {
@@ -44,6 +47,86 @@ void TmuxSession::keys(const std::string& names) const { tmux("send-keys -t test
 std::string TmuxSession::screen() const { return tmux("capture-pane -p -t test"); }
 
 std::string TmuxSession::screen_with_colours() const { return tmux("capture-pane -p -e -t test"); }
+
+namespace {
+
+// The SGR parameters of capture-pane's output that set a colour: the
+// foreground (3x, 9x, 38;...) or the background (4x, 10x, 48;...).
+struct Pen {
+    std::string foreground, background, other;
+    bool operator==(const Pen&) const = default;
+};
+
+void apply_sgr(Pen& pen, const std::string& parameters) {
+    std::vector<std::string> codes;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= parameters.size(); ++i)
+        if (i == parameters.size() || parameters[i] == ';') {
+            codes.push_back(parameters.substr(start, i - start));
+            start = i + 1;
+        }
+    for (std::size_t k = 0; k < codes.size(); ++k) {
+        const std::string& code = codes[k];
+        const int n = code.empty() ? 0 : std::stoi(code);
+        if (n == 0) {
+            pen = {};
+        } else if (n == 38 || n == 48) {
+            // 38;5;n or 38;2;r;g;b
+            std::string colour = code;
+            const std::size_t extra = k + 1 < codes.size() && codes[k + 1] == "5" ? 2 : 4;
+            for (std::size_t e = 1; e <= extra && k + 1 < codes.size(); ++e) colour += ";" + codes[++k];
+            (n == 38 ? pen.foreground : pen.background) = colour;
+        } else if ((n >= 30 && n <= 37) || (n >= 90 && n <= 97)) {
+            pen.foreground = code;
+        } else if (n == 39) {
+            pen.foreground.clear();
+        } else if ((n >= 40 && n <= 47) || (n >= 100 && n <= 107)) {
+            pen.background = code;
+        } else if (n == 49) {
+            pen.background.clear();
+        } else {
+            pen.other += code + ",";
+        }
+    }
+}
+
+}  // namespace
+
+std::string TmuxSession::screen_as_seen() const {
+    const std::string screen = screen_with_colours();
+    std::string out;
+    Pen pen;
+    std::optional<Pen> shown;
+    for (std::size_t i = 0; i < screen.size();) {
+        const char c = screen[i];
+        if (c == '\x1b' && i + 1 < screen.size() && screen[i + 1] == '[') {
+            const std::size_t end = screen.find_first_not_of("0123456789;", i + 2);
+            if (end == std::string::npos) break;
+            if (screen[end] == 'm') apply_sgr(pen, screen.substr(i + 2, end - i - 2));
+            i = end + 1;
+            continue;
+        }
+        if (c == '\n') {
+            out += '\n';
+            shown.reset();
+            ++i;
+            continue;
+        }
+        std::size_t length = 1;
+        while (i + length < screen.size() && (static_cast<unsigned char>(screen[i + length]) & 0xC0) == 0x80) ++length;
+        // A blank shows only its background: it goes on in the pen shown
+        // where that has its background.
+        const bool blank = c == ' ' && pen.other.find("4,") == std::string::npos;
+        const Pen seen = blank ? Pen{"", pen.background, ""} : pen;
+        if (!(shown == seen || (blank && shown && shown->background == pen.background))) {
+            out += "{" + seen.foreground + "/" + seen.background + "/" + seen.other + "}";
+            shown = seen;
+        }
+        out += screen.substr(i, length);
+        i += length;
+    }
+    return out;
+}
 
 bool TmuxSession::alternate_screen() const {
     return tmux("display-message -p -t test '#{alternate_on}'") == "1\n";

@@ -34,6 +34,11 @@ public:
     void keys(const std::string& names) const;
     std::string screen() const;
     std::string screen_with_colours() const;
+    // The screen with its colours as a person sees them: each row's cells,
+    // with the colours and renditions that hold for a cell ("{fg/bg/other}")
+    // before it wherever they change, a blank's foreground left out, as it
+    // does not show.  Rows end with '\n'.
+    std::string screen_as_seen() const;
     bool alternate_screen() const;
 
     // Waits until the screen shows the text; false after the timeout.

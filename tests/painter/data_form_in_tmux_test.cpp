@@ -21,11 +21,11 @@ namespace fs = std::filesystem;
 
 const std::string painter_command = std::string(QUORVANE_PATH) + "; echo EXITED; sleep 60";
 
-// The 21 form rows of the view, with their colours.
+// The 21 form rows of the view, with their colours as they show.
 std::string form_rows(const harness::TmuxSession& session) {
-    const std::string screen = session.screen_with_colours();
+    const std::string screen = session.screen_as_seen();
     std::size_t end = 0;
-    for (int row = 0; row < 21 && end != std::string::npos; ++row) end = screen.find('\n', end + 1);
+    for (int row = 0; row < 21 && end != std::string::npos; ++row) end = screen.find('\n', end) + 1;
     return screen.substr(0, end);
 }
 

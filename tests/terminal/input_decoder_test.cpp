@@ -423,6 +423,33 @@ TEST(InputDecoderReplies, TellWhetherTheTerminalSpeaksTheKittyProtocol) {
     EXPECT_TRUE(out.empty());
 }
 
+// Whether the terminal erases in the background colour: its answer to the
+// question for "bce", and the name it gives.  Other strings tell nothing.
+TEST(InputDecoderReplies, TellWhetherTheTerminalErasesInTheBackgroundColour) {
+    struct Case {
+        const char* bytes;
+        std::optional<bool> erase;
+        std::optional<std::string> version;
+    };
+    const Case cases[] = {
+        {"\033P1+r626365\033\\", true, std::nullopt},
+        {"\033P0+r626365\033\\", false, std::nullopt},
+        {"\033P1+r636f6c6f7273=323536\033\\", std::nullopt, std::nullopt},  // another capability
+        {"\033P>|tmux 3.3a\033\\", std::nullopt, "tmux 3.3a"},
+        {"\033P>|XTerm(390)\033\\\033P1+r626365\033\\", true, "XTerm(390)"},
+        {"\033P1+r626365\007", std::nullopt, std::nullopt},  // ended by BEL: not an answer to this question
+        {"\033]1+r626365\033\\", std::nullopt, std::nullopt},  // an OSC
+    };
+    for (const auto& c : cases) {
+        InputDecoder decoder;
+        Inputs out;
+        decoder.feed(bytes_of(c.bytes), out);
+        EXPECT_EQ(decoder.replies().background_colour_erase, c.erase) << c.bytes;
+        EXPECT_EQ(decoder.replies().terminal_version, c.version) << c.bytes;
+        EXPECT_TRUE(out.empty()) << c.bytes;
+    }
+}
+
 // A key after any prefix of a row's bytes still arrives: whatever the prefix
 // began is broken off by it, not allowed to swallow it.
 TEST(InputDecoderRobustness, ATruncatedSequenceNeverSwallowsTheNextKey) {

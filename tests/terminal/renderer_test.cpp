@@ -1,7 +1,7 @@
 // The screen renderer of the terminal front end: the exact bytes it writes
 // for small changes, the PC colours in both palettes, blink, the monochrome
 // attributes, the cursor, and a replay of its output through a small
-// ECMA-48 terminal over many random frames.
+// ECMA-48 terminal over many random frames, scrolls and erases among them.
 
 #include <cctype>
 #include <cstdint>
@@ -15,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include "pc/bios.hpp"
 #include "pc/cp437.hpp"
+#include "pc/front_end.hpp"
+#include "pc/machine.hpp"
 #include "pc/terminal/renderer.hpp"
 #include "pc/video.hpp"
 
@@ -25,6 +28,7 @@ using pc::terminal::CursorStyle;
 using pc::terminal::Frame;
 using pc::terminal::Renderer;
 using pc::terminal::RendererOptions;
+using pc::terminal::RowScroll;
 
 struct Colour {
     std::uint8_t red, green, blue;
@@ -86,13 +90,32 @@ Appearance pc_appearance(std::uint8_t character, std::uint8_t attribute, bool mo
     return {glyph, pc_colours[foreground], pc_colours[background], bit7 && blink_enabled, kind == 0x01};
 }
 
+// A cell as a person sees it: a blank shows only its background, whatever
+// its foreground and blink.
+Appearance seen(Appearance a) {
+    if (a.glyph == U' ' && !a.underline) {
+        a.foreground = {};
+        a.blink = false;
+    }
+    return a;
+}
+
+// The colour a terminal fills with where it does not erase in the current
+// background: its own, unlike any PC colour.
+constexpr Colour terminal_default{1, 2, 3};
+
 // Just enough of an ECMA-48 terminal to replay what the renderer writes:
-// CUP, CHA, CUF, SGR, DECSCUSR, DECTCEM and UTF-8 glyphs that advance the
-// cursor.  Anything else, and anything that a real terminal would do
+// CUP, CHA, CUF, SGR, DECSCUSR, DECTCEM, UTF-8 glyphs that advance the
+// cursor, the erases EL (to the line's end), ECH and ED (the whole page),
+// the scroll region DECSTBM, index and reverse index.  It erases, and fills
+// the rows a scroll brings in, in the current background colour or in its
+// own default.  Anything else, and anything that a real terminal would do
 // differently from what the renderer counts on, is a fault.
 class ModelTerminal {
 public:
-    ModelTerminal() { scramble(); }
+    explicit ModelTerminal(bool erases_in_background = false) : erases_in_background_(erases_in_background) {
+        scramble();
+    }
 
     // A terminal whose state the renderer cannot know: nothing drawn, the
     // cursor somewhere in the middle, default colours, cursor state unknown.
@@ -104,6 +127,8 @@ public:
         reset_rendition();
         cursor_visible_.reset();
         cursor_shape_.reset();
+        top_margin_ = 0;
+        bottom_margin_ = 24;
     }
 
     void feed(std::string_view bytes) {
@@ -128,6 +153,8 @@ public:
     std::optional<bool> cursor_visible() const { return cursor_visible_; }
     std::optional<int> cursor_shape() const { return cursor_shape_; }
     int glyphs_written() const { return glyphs_written_; }
+    int scrolls() const { return scrolls_; }
+    int erases() const { return erases_; }
     const std::vector<std::string>& faults() const { return faults_; }
 
 private:
@@ -139,7 +166,41 @@ private:
         blink_ = underline_ = false;
     }
 
+    Appearance erased() const {
+        return {U' ', {}, erases_in_background_ ? background_.value_or(terminal_default) : terminal_default, false,
+                false};
+    }
+
+    void erase(int row, int from, int to) {
+        for (int column = from; column <= to; ++column) cells_[row * 80 + column] = erased();
+    }
+
+    // The rows of the scroll region move up (or down) one, the row brought
+    // in erased.
+    void scroll_region(bool up) {
+        if (up) {
+            for (int row = top_margin_; row < bottom_margin_; ++row)
+                std::copy_n(cells_.begin() + (row + 1) * 80, 80, cells_.begin() + row * 80);
+            erase(bottom_margin_, 0, 79);
+        } else {
+            for (int row = bottom_margin_; row > top_margin_; --row)
+                std::copy_n(cells_.begin() + (row - 1) * 80, 80, cells_.begin() + row * 80);
+            erase(top_margin_, 0, 79);
+        }
+        ++scrolls_;
+    }
+
     std::size_t control_sequence(std::string_view bytes, std::size_t i) {
+        if (i + 1 < bytes.size() && (bytes[i + 1] == 'D' || bytes[i + 1] == 'M')) {
+            // Index and reverse index: a scroll at the margin, else a move.
+            const bool down = bytes[i + 1] == 'D';
+            pending_wrap_ = false;
+            if (down && row_ == bottom_margin_) scroll_region(true);
+            else if (!down && row_ == top_margin_) scroll_region(false);
+            else if (down && row_ < 24) ++row_;
+            else if (!down && row_ > 0) --row_;
+            return i + 2;
+        }
         if (i + 1 >= bytes.size() || bytes[i + 1] != '[') {
             fault("ESC not followed by [");
             return i + 1;
@@ -173,6 +234,24 @@ private:
             move(row_, std::min(column_ + parameter(0), 79));
         } else if (kind == "m") {
             select_graphic_rendition(parameters);
+        } else if (kind == "K" && parameters == std::vector<int>{0}) {
+            erase(row_, column_, 79);
+            pending_wrap_ = false;
+            ++erases_;
+        } else if (kind == "X") {
+            erase(row_, column_, std::min(79, column_ + parameter(0) - 1));
+            pending_wrap_ = false;
+            ++erases_;
+        } else if (kind == "J" && parameters == std::vector<int>{2}) {
+            for (int row = 0; row < 25; ++row) erase(row, 0, 79);
+            ++erases_;
+        } else if (kind == "r") {
+            const int top = parameter(0), bottom = parameters.size() > 1 && parameters[1] != 0 ? parameters[1] : 25;
+            if (top >= bottom || bottom > 25) fault("a scroll region that is none");
+            top_margin_ = top - 1;
+            bottom_margin_ = bottom - 1;
+            // Setting the region homes the cursor.
+            move(0, 0);
         } else if (kind == " q") {
             cursor_shape_ = parameters[0];
         } else if (kind == "?h" && parameters == std::vector<int>{25}) {
@@ -254,6 +333,9 @@ private:
     std::optional<bool> cursor_visible_;
     std::optional<int> cursor_shape_;
     int glyphs_written_ = 0;
+    bool erases_in_background_;
+    int top_margin_ = 0, bottom_margin_ = 24;
+    int scrolls_ = 0, erases_ = 0;
     std::vector<std::string> faults_;
 };
 
@@ -265,7 +347,7 @@ void expect_terminal_shows(const ModelTerminal& terminal, const Frame& frame, co
         for (int column = 0; column < 80 && wrong < 5; ++column) {
             const int at = (row * 80 + column) * 2;
             const Appearance want = pc_appearance(frame.cells[at], frame.cells[at + 1], frame.monochrome, frame.blink_enabled);
-            if (terminal.cell(row, column) != want) {
+            if (seen(terminal.cell(row, column)) != seen(want)) {
                 ++wrong;
                 ADD_FAILURE() << context << ": cell " << row << ',' << column << " shows "
                               << terminal.cell(row, column) << ", want " << want;
@@ -679,5 +761,157 @@ TEST_P(RendererReplay, TerminalShowsEveryFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Palettes, RendererReplay, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "truecolor" : "ansi16"; });
+
+// ---------------------------------------------------------------------------
+// Scrolls and erases.  The video BIOS scrolls video memory and tells the
+// renderer; random scrolls, windows and writes go through the model
+// terminal, which must show video memory after every frame, in both erase
+// modes.
+
+// Hands the BIOS's scrolls to the renderer, as the terminal front end does.
+class ScrollsToRenderer final : public pc::FrontEnd {
+public:
+    explicit ScrollsToRenderer(Renderer& renderer) : renderer_(renderer) {}
+    void wait_for_key() override {}
+    void poll_input() override {}
+    void rows_scrolled(int top, int bottom, int lines, std::uint8_t fill_attribute) override {
+        renderer_.scrolled({top, bottom, lines, fill_attribute});
+    }
+
+private:
+    Renderer& renderer_;
+};
+
+// The machine's video for the life of the object, its scrolls told to the renderer.
+class ScrollingVideo {
+public:
+    explicit ScrollingVideo(Renderer& renderer) {
+        pc::machine().reset();
+        pc::machine().attach(std::make_unique<ScrollsToRenderer>(renderer));
+    }
+    ~ScrollingVideo() { pc::machine().attach(nullptr); }
+    ScrollingVideo(const ScrollingVideo&) = delete;
+    ScrollingVideo& operator=(const ScrollingVideo&) = delete;
+
+    static Frame frame() { return pc::terminal::capture(pc::machine().video); }
+    static void put(int row, int column, std::string_view text, std::uint8_t attribute) {
+        auto page = pc::machine().video.segment(pc::machine().video.active_segment());
+        for (const char c : text) {
+            page[static_cast<std::size_t>((row * 80 + column) * 2)] = static_cast<std::uint8_t>(c);
+            page[static_cast<std::size_t>((row * 80 + column) * 2 + 1)] = attribute;
+            ++column;
+        }
+    }
+};
+
+// The painter's view: rows 0-20 of distinct text, scrolled up one row and
+// the new bottom row written.  The terminal scrolls its rows too; only the
+// new row is drawn, over erased cells or over blanks written.
+TEST(RendererScroll, AOneRowScrollOfTheViewSendsTheScrollAndTheNewRow) {
+    for (const bool erases : {true, false}) {
+        Renderer renderer(RendererOptions{.erase_in_background = erases});
+        ScrollingVideo video(renderer);
+        for (int row = 0; row <= 20; ++row) ScrollingVideo::put(row, 0, std::string(20, char('A' + row)), 0x07);
+        renderer.render(ScrollingVideo::frame());
+        pc::bios::scroll_up(1, 0x07, 0, 0, 20, 79);
+        ScrollingVideo::put(20, 0, "NEW", 0x07);
+        const std::string scroll = "\x1b[1;21r\x1b[21H\x1b" "D\x1b[r";
+        EXPECT_EQ(renderer.render(ScrollingVideo::frame()),
+                  scroll + "\x1b[21HNEW" + (erases ? "" : std::string(77, ' ')) + "\x1b[H")
+            << (erases ? "erasing" : "blanks");
+    }
+}
+
+TEST(RendererScroll, ADownwardScrollUsesReverseIndexAtTheTop) {
+    Renderer renderer(RendererOptions{.erase_in_background = true});
+    ScrollingVideo video(renderer);
+    for (int row = 0; row <= 20; ++row) ScrollingVideo::put(row, 0, std::string(20, char('A' + row)), 0x07);
+    renderer.render(ScrollingVideo::frame());
+    pc::bios::scroll_down(2, 0x07, 3, 0, 20, 79);
+    EXPECT_EQ(renderer.render(ScrollingVideo::frame()), "\x1b[4;21r\x1b[4H\x1bM\x1bM\x1b[r\x1b[H");
+}
+
+// Where a scroll would not pay (the rows it moves are drawn anew anyway),
+// the cells are drawn as without it.
+TEST(RendererScroll, AScrollThatDoesNotPayIsNotSent) {
+    Renderer renderer(RendererOptions{.erase_in_background = true});
+    ScrollingVideo video(renderer);
+    renderer.render(ScrollingVideo::frame());
+    pc::bios::scroll_up(1, 0x07, 0, 0, 24, 79);
+    ScrollingVideo::put(5, 0, "X", 0x07);
+    EXPECT_EQ(renderer.render(ScrollingVideo::frame()), "\x1b[6HX\x1b[H");
+}
+
+class RendererScrollReplay : public ::testing::TestWithParam<bool> {};
+
+TEST_P(RendererScrollReplay, TerminalShowsVideoMemoryAfterEveryFrame) {
+    const bool erases = GetParam();
+    std::mt19937 random(20261231u + erases);
+    const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    // Blank-looking attributes come up often, so that runs of blanks do.
+    constexpr std::uint8_t fills[] = {0x07, 0x07, 0x17, 0x70, 0x1F, 0x01, 0x87, 0x00};
+    const auto fill = [&] { return fills[below(static_cast<int>(std::size(fills)))]; };
+    const auto attribute = [&] { return below(2) ? fill() : static_cast<std::uint8_t>(below(256)); };
+
+    Renderer renderer(RendererOptions{.erase_in_background = erases});
+    ScrollingVideo video(renderer);
+    ModelTerminal terminal(erases);
+    auto& pc_video = pc::machine().video;
+    for (int step = 0; step < 600; ++step) {
+        for (int n = 1 + below(4); n > 0; --n) {
+            const int what = below(100);
+            if (what < 40) {
+                // A scroll, mostly of whole rows, sometimes of a window.
+                const int top = below(25), bottom = top + below(25 - top);
+                const bool whole_rows = below(4) != 0;
+                const int left = whole_rows ? 0 : below(80), right = whole_rows ? 79 : left + below(80 - left);
+                const auto lines = static_cast<std::uint8_t>(below(4) == 0 ? below(27) : 1 + below(2));
+                const auto t = static_cast<std::uint8_t>(top), b = static_cast<std::uint8_t>(bottom);
+                const auto l = static_cast<std::uint8_t>(left), r = static_cast<std::uint8_t>(right);
+                if (below(2)) pc::bios::scroll_up(lines, fill(), t, l, b, r);
+                else pc::bios::scroll_down(lines, fill(), t, l, b, r);
+            } else if (what < 60) {
+                // A window: a frame of text around blanks.
+                const int top = below(25), left = below(80);
+                const int bottom = top + below(25 - top), right = left + below(80 - left);
+                const std::uint8_t inside = fill(), border = attribute();
+                for (int row = top; row <= bottom; ++row)
+                    for (int column = left; column <= right; ++column) {
+                        const bool edge = row == top || row == bottom || column == left || column == right;
+                        ScrollingVideo::put(row, column, edge ? "#" : " ", edge ? border : inside);
+                    }
+            } else if (what < 85) {
+                // A run of text on a row, and blanks written at the row's start.
+                const int row = below(25), column = below(40);
+                const std::uint8_t a = fill();
+                const auto length = static_cast<std::size_t>(1 + below(20));
+                ScrollingVideo::put(row, column, std::string(length, char('a' + below(26))), a);
+                ScrollingVideo::put(row, 0, std::string(static_cast<std::size_t>(below(10)), ' '), a);
+            } else if (what < 90) {
+                pc::bios::set_cursor_position(0, static_cast<std::uint8_t>(below(25)),
+                                              static_cast<std::uint8_t>(below(80)));
+            } else if (what < 93) {
+                pc_video.blink_enabled = !pc_video.blink_enabled;
+            } else if (what < 95) {
+                pc_video.mode = pc_video.mode == pc::monochrome_mode ? 3 : pc::monochrome_mode;
+            } else if (what < 96) {
+                renderer.invalidate();
+                terminal.scramble();
+            }
+        }
+        const Frame frame = ScrollingVideo::frame();
+        terminal.feed(renderer.render(frame));
+        expect_terminal_shows(terminal, frame, "step " + std::to_string(step));
+        if (HasFailure()) break;
+        EXPECT_EQ(renderer.render(frame), "") << "step " << step << ": a second render of the same frame";
+    }
+    // The replay went through the ways it is about.
+    EXPECT_GT(terminal.scrolls(), 50);
+    if (erases) EXPECT_GT(terminal.erases(), 50);
+    else EXPECT_EQ(terminal.erases(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EraseModes, RendererScrollReplay, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "erasing" : "blanks"; });
 
 }  // namespace
