@@ -153,19 +153,18 @@ void Renderer::apply_scroll(std::string& out, const RowScroll& scroll, const Fra
     const Look fill = look_of(' ', scroll.fill_attribute, frame.monochrome, frame.blink_enabled);
     const bool fill_known = options_.erase_in_background && erasable(fill);
     if (fill_known) set_background(out, fill.rendition);
-    const bool region = top != 0 || bottom != screen_rows - 1;
-    if (region) {
-        out += "\x1b[";
-        append_number(out, top + 1);
-        out += ';';
-        append_number(out, bottom + 1);
-        out += 'r';
-    }
+    // The region is set even for all 25 rows: the terminal may have more,
+    // and an index at row 25 of a taller one would only move the cursor.
+    out += "\x1b[";
+    append_number(out, top + 1);
+    out += ';';
+    append_number(out, bottom + 1);
+    out += 'r';
     // Setting the region homes the cursor; index scrolls at the bottom
     // margin, reverse index at the top one.
     append_cup(out, (scroll.lines > 0 ? bottom : top) + 1, 1);
     for (int n = 0; n < lines; ++n) out += scroll.lines > 0 ? index_down : reverse_index;
-    if (region) out += whole_screen_region;
+    out += whole_screen_region;
     terminal_cursor_.reset();
 
     const auto move_row = [&](int from, int to) {

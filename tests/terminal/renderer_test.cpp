@@ -109,18 +109,21 @@ constexpr Colour terminal_default{1, 2, 3};
 // cursor, the erases EL (to the line's end), ECH and ED (the whole page),
 // the scroll region DECSTBM, index and reverse index.  It erases, and fills
 // the rows a scroll brings in, in the current background colour or in its
-// own default.  Anything else, and anything that a real terminal would do
-// differently from what the renderer counts on, is a fault.
+// own default.  It may have more rows than the PC's 25, as most terminal
+// windows do; the renderer draws on the first 25.  Anything else, and
+// anything that a real terminal would do differently from what the renderer
+// counts on, is a fault.
 class ModelTerminal {
 public:
-    explicit ModelTerminal(bool erases_in_background = false) : erases_in_background_(erases_in_background) {
+    explicit ModelTerminal(bool erases_in_background = false, int rows = 25)
+        : rows_(rows), cells_(static_cast<std::size_t>(80 * rows)), erases_in_background_(erases_in_background) {
         scramble();
     }
 
     // A terminal whose state the renderer cannot know: nothing drawn, the
     // cursor somewhere in the middle, default colours, cursor state unknown.
     void scramble() {
-        cells_.fill(Appearance{});
+        std::fill(cells_.begin(), cells_.end(), Appearance{});
         row_ = 12;
         column_ = 40;
         pending_wrap_ = false;
@@ -128,7 +131,7 @@ public:
         cursor_visible_.reset();
         cursor_shape_.reset();
         top_margin_ = 0;
-        bottom_margin_ = 24;
+        bottom_margin_ = rows_ - 1;
     }
 
     void feed(std::string_view bytes) {
@@ -197,7 +200,7 @@ private:
             pending_wrap_ = false;
             if (down && row_ == bottom_margin_) scroll_region(true);
             else if (!down && row_ == top_margin_) scroll_region(false);
-            else if (down && row_ < 24) ++row_;
+            else if (down && row_ < rows_ - 1) ++row_;
             else if (!down && row_ > 0) --row_;
             return i + 2;
         }
@@ -243,11 +246,11 @@ private:
             pending_wrap_ = false;
             ++erases_;
         } else if (kind == "J" && parameters == std::vector<int>{2}) {
-            for (int row = 0; row < 25; ++row) erase(row, 0, 79);
+            for (int row = 0; row < rows_; ++row) erase(row, 0, 79);
             ++erases_;
         } else if (kind == "r") {
-            const int top = parameter(0), bottom = parameters.size() > 1 && parameters[1] != 0 ? parameters[1] : 25;
-            if (top >= bottom || bottom > 25) fault("a scroll region that is none");
+            const int top = parameter(0), bottom = parameters.size() > 1 && parameters[1] != 0 ? parameters[1] : rows_;
+            if (top >= bottom || bottom > rows_) fault("a scroll region that is none");
             top_margin_ = top - 1;
             bottom_margin_ = bottom - 1;
             // Setting the region homes the cursor.
@@ -325,7 +328,8 @@ private:
         else ++column_;
     }
 
-    std::array<Appearance, 2000> cells_{};
+    int rows_;
+    std::vector<Appearance> cells_;
     int row_ = 0, column_ = 0;
     bool pending_wrap_ = false;
     std::optional<Colour> foreground_, background_;
@@ -334,7 +338,7 @@ private:
     std::optional<int> cursor_shape_;
     int glyphs_written_ = 0;
     bool erases_in_background_;
-    int top_margin_ = 0, bottom_margin_ = 24;
+    int top_margin_ = 0, bottom_margin_ = 0;
     int scrolls_ = 0, erases_ = 0;
     std::vector<std::string> faults_;
 };
@@ -829,6 +833,24 @@ TEST(RendererScroll, ADownwardScrollUsesReverseIndexAtTheTop) {
     renderer.render(ScrollingVideo::frame());
     pc::bios::scroll_down(2, 0x07, 3, 0, 20, 79);
     EXPECT_EQ(renderer.render(ScrollingVideo::frame()), "\x1b[4;21r\x1b[4H\x1bM\x1bM\x1b[r\x1b[H");
+}
+
+// A scroll of all 25 rows in a taller terminal window: only the PC's rows
+// move, the terminal's own below them stay.
+TEST(RendererScroll, AWholeScreenScrollMovesThePcRowsOfATallerTerminal) {
+    for (const bool erases : {false, true}) {
+        Renderer renderer(RendererOptions{.erase_in_background = erases});
+        ScrollingVideo video(renderer);
+        ModelTerminal terminal(erases, 30);
+        for (int row = 0; row < 25; ++row) ScrollingVideo::put(row, 0, std::string(60, char('A' + row)), 0x07);
+        terminal.feed(renderer.render(ScrollingVideo::frame()));
+        pc::bios::scroll_up(1, 0x07, 0, 0, 24, 79);
+        ScrollingVideo::put(24, 0, "NEW", 0x07);
+        const std::string out = renderer.render(ScrollingVideo::frame());
+        terminal.feed(out);
+        expect_terminal_shows(terminal, ScrollingVideo::frame(), erases ? "erasing" : "blanks");
+        EXPECT_NE(out.find("\x1b[1;25r"), std::string::npos) << "the scroll is sent as one";
+    }
 }
 
 // Where a scroll would not pay (the rows it moves are drawn anew anyway),
