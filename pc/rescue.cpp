@@ -19,13 +19,13 @@ namespace pc {
 
 namespace {
 
-struct Part {
+struct Piece {
     const std::uint8_t* data;
     std::size_t size;
 };
 
 // Set while a Rescue lives; the handlers only read it.
-std::array<Part, Rescue::most_parts> parts{};
+std::array<Piece, Rescue::most_parts> parts{};
 std::size_t part_count = 0;
 const std::uint8_t* flag = nullptr;
 std::uint8_t flag_value = 0;
@@ -75,13 +75,18 @@ Rescue::~Rescue() {
 
 void write_rescue_file() {
     if (!armed || directory_fd < 0 || *flag != flag_value) return;
-    if (written.test_and_set()) return;
     const int saved_errno = errno;
     // No other signal ends the process half way through the file (a hang-up
-    // comes as SIGHUP and as a failed read, one after the other).
+    // comes as SIGHUP and as a failed read, one after the other), nor
+    // between the claim below and the writing.
     sigset_t all, before;
     sigfillset(&all);
     ::pthread_sigmask(SIG_BLOCK, &all, &before);
+    if (written.test_and_set()) {
+        ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        errno = saved_errno;
+        return;
+    }
     for (int number = 0; number < 100; ++number) {
         file_name[digits_at] = static_cast<char>('0' + number / 10);
         file_name[digits_at + 1] = static_cast<char>('0' + number % 10);

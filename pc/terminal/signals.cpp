@@ -40,6 +40,10 @@ termios resume_mode{};  // the program's own mode, taken again after a stop
 std::array<char, 256> resume_bytes{};
 std::size_t resume_length = 0;
 bool stop_tone = false;
+// What each signal did before the handlers were put in (libcob's own
+// handlers in a COBOL program, SIG_IGN under nohup), given back when the
+// terminal is and after the work of an ending signal.
+std::array<struct sigaction, NSIG> previous_actions{};
 std::array<int, 2> resize_pipe = {-1, -1};
 // Set with each byte into the pipe: a look at it needs no system call.
 volatile std::sig_atomic_t resize_noted = 0;
@@ -69,8 +73,9 @@ void on_ending_signal(int signal_number) {
     // The work first: the terminal may be gone already.
     write_rescue_file();
     restore_terminal();
-    // End as the signal would have ended the process without us.
-    ::signal(signal_number, SIG_DFL);
+    // Then what the signal did before: end the process, or the handler that
+    // was there (it runs once this one returns, the signal being held).
+    ::sigaction(signal_number, &previous_actions[static_cast<std::size_t>(signal_number)], nullptr);
     ::raise(signal_number);
 }
 
@@ -141,11 +146,19 @@ void install_restore_handlers(int fd, const termios& saved_mode, std::string_vie
     stack.ss_size = handler_stack.size();
     ::sigaltstack(&stack, nullptr);
 
+    // A signal ignored before stays ignored.  While one handler runs the
+    // other ending signals wait, so that the rescue and the restore are
+    // done once, whole.
     struct sigaction action {};
-    sigemptyset(&action.sa_mask);
+    action.sa_mask = ending_set();
     action.sa_handler = on_ending_signal;
     action.sa_flags = SA_RESETHAND | SA_ONSTACK;
-    for_each_ending_signal([&action](int s) { ::sigaction(s, &action, nullptr); });
+    for_each_ending_signal([&action](int s) {
+        struct sigaction& previous = previous_actions[static_cast<std::size_t>(s)];
+        ::sigaction(s, nullptr, &previous);
+        if (previous.sa_handler != SIG_IGN || (previous.sa_flags & SA_SIGINFO) != 0) ::sigaction(s, &action, nullptr);
+    });
+    for (int s : {SIGTSTP, SIGWINCH, SIGXFSZ}) ::sigaction(s, nullptr, &previous_actions[static_cast<std::size_t>(s)]);
 
     ::tcgetattr(fd, &resume_mode);
     struct sigaction stop {};
@@ -165,10 +178,9 @@ void install_restore_handlers(int fd, const termios& saved_mode, std::string_vie
 
 void remove_restore_handlers() {
     if (!installed) return;
-    for_each_ending_signal([](int s) { ::signal(s, SIG_DFL); });
-    ::signal(SIGTSTP, SIG_DFL);
-    ::signal(SIGWINCH, SIG_DFL);
-    ::signal(SIGXFSZ, SIG_DFL);
+    const auto give_back = [](int s) { ::sigaction(s, &previous_actions[static_cast<std::size_t>(s)], nullptr); };
+    for_each_ending_signal(give_back);
+    for (int s : {SIGTSTP, SIGWINCH, SIGXFSZ}) give_back(s);
     stack_t stack{};
     stack.ss_flags = SS_DISABLE;
     ::sigaltstack(&stack, nullptr);

@@ -4,8 +4,10 @@
 // SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF, SIGXCPU, SIGPIPE, SIGPWR, SIGIO,
 // SIGSTKFLT, the real-time signals) and a crash (SIGSEGV, SIGBUS, SIGFPE,
 // SIGILL, SIGABRT, SIGSYS, SIGTRAP) first writes the rescue file (see
-// pc/rescue.hpp), then restores the terminal, then ends the process as the
-// signal would have.  SIGTSTP stops the process as a job, the terminal given
+// pc/rescue.hpp), then restores the terminal, then does what the signal did
+// before the handlers came: ends the process, or runs the handler that was
+// there (libcob's, in a COBOL program).  A signal ignored before stays
+// ignored, and removing the handlers gives every earlier action back.  SIGTSTP stops the process as a job, the terminal given
 // back; continued, it takes the terminal again (the resume output, then its
 // own mode) and a redraw is due as after a change of size.  The handlers run on a stack of their own, so that a
 // stack overflow is restored from too.  SIGXFSZ is ignored: a write beyond
