@@ -24,7 +24,7 @@ std::string entry_name(const svc::FindFileRecord& record) {
     return std::string(record.name.begin(), end);
 }
 
-// COLLECT-SCREEN-FILES, without the old cap of 100: every match is kept.
+// COLLECT-SCREEN-FILES: every match is kept, however many there are.
 std::vector<svc::FindFileRecord> collect_form_files() {
     std::vector<svc::FindFileRecord> found;
     const svc::FileName spec = svc::file_name("*.SCR");

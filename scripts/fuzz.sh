@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Debian's clang and the runtime libraries of its fuzzer and sanitizers.
-scripts/install-dependencies.sh clang libclang-rt-14-dev
+scripts/install-dependencies.sh clang libclang-rt-dev
 
 seconds=${FUZZ_SECONDS:-20}
 # Absolute: the targets work in a scratch directory of their own.

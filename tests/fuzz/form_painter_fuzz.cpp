@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.resize(form_bytes, 0);
     fuzz::write_file("FUZZ.SCR", file);
 
-    // The title's key, Alt-F3 and Enter at the load prompt, then the input's keys.
+    // The title's key, then the input's keys; the load itself is called
+    // with Enter waiting at its prompt for the name FUZZ.
     std::vector<pc::ScriptEvent> keys = {pc::ScriptEvent::press({0x0D, 0x1C})};
     const std::vector<pc::ScriptEvent> rest =
         fuzz::keys_from(std::span(data, size).subspan(std::min(size, form_bytes)));

@@ -75,7 +75,7 @@ TEST(FileReplacement, TwoWritersInOneDirectoryInEveryInterleaving) {
             const std::string form = content_of("FORM.SCR");
             if (same_name) {
                 // Whole, and the one of the writer that renamed last.
-                const bool b_last = writers[1].step == 3 && order.back() == 1;
+                const bool b_last = order.back() == 1;
                 EXPECT_TRUE(form == a_text || form == b_text);
                 EXPECT_EQ(form, b_last ? b_text : a_text);
             } else {
