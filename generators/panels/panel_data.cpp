@@ -11,6 +11,7 @@
 #include <set>
 
 #include "generators/core/cobol_words.hpp"
+#include "generators/core/edited_picture.hpp"
 #include "generators/core/field_scan.hpp"
 #include "generators/core/generated_line.hpp"
 #include "generators/core/text_helpers.hpp"
@@ -28,8 +29,6 @@ constexpr int max_field_names = 62;
 // The most painted characters a field's picture takes; a longer field is
 // described by its length.
 constexpr int max_painted_picture = 37;
-// The most digits the compiler takes in a numeric item.
-constexpr int max_numeric_digits = 38;
 
 constexpr std::array<std::string_view, 8> panel_suffixes = {
     "-PANEL-LOCATIONS", "-PANEL-LINE", "-PANEL-COL", "-PANEL-LEN",
@@ -111,91 +110,6 @@ private:
 
 std::string length_picture(int length) { return "X(" + gen::digits(length, 4) + ")"; }
 
-// Reads a painted numeric or numeric-edited picture.  It takes the common
-// forms: a leading sign or currency symbol, or a floating string of one of
-// them; zero suppression (Z) or check protection (*); digits; insertion
-// commas and blanks between the digit positions; a decimal point with the
-// digits, suppression or floating symbols behind it; a trailing sign, CR
-// or DB where no sign leads.  Anything else is refused, even where the
-// compiler might take it.
-class PaintedPicture {
-public:
-    explicit PaintedPicture(std::string_view s) : s_(s) {}
-
-    bool valid() {
-        lead();
-        integer_part();
-        if (!fraction_part()) return false;
-        trail();
-        return i_ == s_.size() && positions_ >= 1 && positions_ <= max_numeric_digits;
-    }
-
-private:
-    char at(std::size_t k) const { return k < s_.size() ? s_[k] : '\0'; }
-    static bool is_sign_or_currency(char c) { return c == '+' || c == '-' || c == '$'; }
-    bool is_integer_symbol(char c) const {
-        if (c == '9') return true;
-        if (nines_) return false;
-        if (floating_ != 0) return c == floating_;
-        return (c == 'Z' || c == '*') && (suppression_ == 0 || c == suppression_);
-    }
-
-    void lead() {
-        if (!is_sign_or_currency(at(0))) return;
-        if (at(1) == at(0)) {
-            floating_ = at(0);
-            --positions_;  // the first symbol of a floating string takes no digit
-        } else {
-            lead_ = at(0);
-            i_ = 1;
-        }
-    }
-
-    void integer_part() {
-        bool after_symbol = false;
-        while (i_ < s_.size()) {
-            const char c = s_[i_];
-            if ((c == ',' || c == 'B') && after_symbol && is_integer_symbol(at(i_ + 1))) {
-                ++i_;
-                after_symbol = false;
-                continue;
-            }
-            if (!is_integer_symbol(c)) break;
-            if (c == '9') nines_ = true;
-            if (c == 'Z' || c == '*') suppression_ = c;
-            ++positions_;
-            ++i_;
-            after_symbol = true;
-        }
-    }
-
-    bool fraction_part() {
-        if (at(i_) != '.') return true;
-        ++i_;
-        const char c = at(i_);
-        const bool allowed = c == '9' || (!nines_ && c != '\0' && (c == suppression_ || c == floating_));
-        if (!allowed) return false;
-        while (at(i_) == c) {
-            ++positions_;
-            ++i_;
-        }
-        return true;
-    }
-
-    void trail() {
-        const bool signed_already = lead_ == '+' || lead_ == '-' || floating_ == '+' || floating_ == '-';
-        if (signed_already) return;
-        const std::string_view rest = s_.substr(std::min(i_, s_.size()));
-        if (rest == "+" || rest == "-" || rest == "CR" || rest == "DB") i_ = s_.size();
-    }
-
-    std::string_view s_;
-    std::size_t i_ = 0;
-    int positions_ = 0;  // digit positions
-    char lead_ = 0, floating_ = 0, suppression_ = 0;
-    bool nines_ = false;
-};
-
 struct Run {
     Byte first = ' ';
     int row = 0, column = 0;
@@ -221,7 +135,7 @@ std::optional<std::string> painted_picture(std::string_view painted) {
     if (painted.empty() || painted.size() > max_painted_picture) return std::nullopt;
     std::string picture(painted);
     std::replace(picture.begin(), picture.end(), '8', '9');
-    if (!PaintedPicture(picture).valid()) return std::nullopt;
+    if (!gen::is_compilable_painted_picture(picture)) return std::nullopt;
     return picture;
 }
 

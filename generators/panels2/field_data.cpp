@@ -5,6 +5,7 @@
 #include <set>
 
 #include "generators/core/cobol_words.hpp"
+#include "generators/core/edited_picture.hpp"
 #include "generators/core/text_helpers.hpp"
 
 namespace panels2 {
@@ -163,57 +164,6 @@ std::vector<PanelField> scan_panel_fields(const gen::GeneratorParameters& p) {
     return fields;
 }
 
-bool is_numeric_edited_picture(std::string_view p) {
-    if (p.empty() || static_cast<int>(p.size()) > max_edited_picture) return false;
-    std::size_t i = 0;
-    const auto at = [&](std::size_t k) { return k < p.size() ? p[k] : '\0'; };
-    const auto skip = [&](char symbol) {
-        while (at(i) == symbol || at(i) == ',' || at(i) == 'B') ++i;
-    };
-
-    // A fixed sign, then a fixed currency symbol.
-    const bool fixed_sign = (at(0) == '+' || at(0) == '-') && at(1) != at(0);
-    if (fixed_sign) ++i;
-    const bool fixed_currency = at(i) == '$' && at(i + 1) != '$';
-    if (fixed_currency) ++i;
-
-    // Suppression or a floating string, then digits.
-    char lead = '\0';
-    const char c = at(i);
-    if (c == 'Z' || c == '*')
-        lead = c;
-    else if ((c == '+' || c == '-') && at(i + 1) == c && !fixed_sign && !fixed_currency)
-        lead = c;
-    else if (c == '$' && at(i + 1) == '$' && !fixed_currency)
-        lead = c;
-    if (lead != '\0') skip(lead);
-    const bool digits = at(i) == '9';
-    if (digits) skip('9');
-
-    // The point and what follows it.
-    bool fraction = false;
-    if (at(i) == '.') {
-        ++i;
-        const char f = at(i);
-        const bool suppression = lead == 'Z' || lead == '*';
-        if (f != '9' && (!suppression || digits || f != lead)) return false;
-        while (at(i) == f) ++i;
-        fraction = true;
-    }
-    if (lead == '\0' && !digits && !fraction) return false;
-
-    // A sign, CR or DB behind, where no sign came in front.
-    const std::string_view rest = p.substr(i);
-    if (!rest.empty()) {
-        const bool signed_in_front = fixed_sign || lead == '+' || lead == '-';
-        if (signed_in_front || (rest != "+" && rest != "-" && rest != "CR" && rest != "DB")) return false;
-    }
-    const auto positions = std::count_if(p.begin(), p.end(), [](char s) {
-        return s == '9' || s == 'Z' || s == '*' || s == '$' || s == '+' || s == '-';
-    });
-    return positions <= max_digits;
-}
-
 std::string field_item_picture(std::string_view painted) {
     const int length = static_cast<int>(painted.size());
     const std::string alphanumeric = "X(" + gen::digits(length, 4) + ")";
@@ -222,7 +172,8 @@ std::string field_item_picture(std::string_view painted) {
         return "9(" + gen::digits(std::min(length, max_digits), 4) + ")";
     std::string picture(painted);
     std::replace(picture.begin(), picture.end(), '8', '9');
-    return is_numeric_edited_picture(picture) ? picture : alphanumeric;
+    const bool kept = length <= max_edited_picture && gen::is_compilable_painted_picture(picture);
+    return kept ? picture : alphanumeric;
 }
 
 void write_panel2_data(Panel2Text& out) {
