@@ -8,10 +8,9 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
 
-#include "generators/core/cobol_words.hpp"
 #include "generators/core/edited_picture.hpp"
+#include "generators/core/field_names.hpp"
 #include "generators/core/field_scan.hpp"
 #include "generators/core/generated_line.hpp"
 #include "generators/core/text_helpers.hpp"
@@ -23,9 +22,6 @@ namespace {
 
 using gen::Byte;
 
-constexpr int field_names_header = 16;
-constexpr int field_name_entry_bytes = 32;
-constexpr int max_field_names = 62;
 // The most painted characters a field's picture takes; a longer field is
 // described by its length.
 constexpr int max_painted_picture = 37;
@@ -53,61 +49,6 @@ bool is_panel_item_name(std::string_view base, std::string_view name) {
            std::find(interface_names.begin(), interface_names.end(), n) != interface_names.end();
 }
 
-struct NameEntry {
-    int row, column;
-    std::string name;  // without trailing blanks
-};
-
-std::vector<NameEntry> field_name_entries(const gen::GeneratorParameters& p) {
-    std::vector<NameEntry> entries;
-    const int count = std::min<int>(p.screen_field_names[0], max_field_names);
-    for (int i = 0; i < count; ++i) {
-        const int at = field_names_header + i * field_name_entry_bytes;
-        const std::string name(reinterpret_cast<const char*>(p.screen_field_names.data() + at + 2), gen::name_area_width);
-        entries.push_back({p.screen_field_names[at], p.screen_field_names[at + 1], gen::trimmed(name)});
-    }
-    return entries;
-}
-
-// Names the fields as the generator core names its field items: the first field name at the field's first cell, when it can name
-// a data item that no earlier field and no item of the panel took;
-// otherwise BASE-NAME followed by "-SD-" and the next number (01 to 99,
-// then 100 and on), passing over the names the form gives.
-class FieldNamer {
-public:
-    FieldNamer(const gen::GeneratorParameters& p, std::string_view base) : entries_(field_name_entries(p)), base_(base) {
-        for (const auto& e : entries_) given_.insert(gen::ascii_upper(e.name));
-    }
-
-    bool is_named(int row, int column) const {
-        return std::any_of(entries_.begin(), entries_.end(),
-                           [&](const NameEntry& e) { return e.row == row && e.column == column; });
-    }
-
-    std::string name_for(int row, int column) {
-        const auto entry = std::find_if(entries_.begin(), entries_.end(),
-                                        [&](const NameEntry& e) { return e.row == row && e.column == column; });
-        if (entry != entries_.end() && gen::is_usable_data_name(entry->name) && take(entry->name)) return entry->name;
-        for (;;) {
-            const std::string name = base_ + "-SD-" + (number_ < 100 ? gen::digits(number_, 2) : std::to_string(number_));
-            ++number_;
-            if (!given_.contains(gen::ascii_upper(name)) && take(name)) return name;
-        }
-    }
-
-private:
-    bool take(const std::string& name) {
-        if (is_panel_item_name(base_, name)) return false;
-        return used_.insert(gen::ascii_upper(name)).second;
-    }
-
-    std::vector<NameEntry> entries_;
-    std::string base_;
-    std::set<std::string> given_;  // the names the form gives
-    std::set<std::string> used_;   // the names taken in this group
-    int number_ = 1;
-};
-
 std::string length_picture(int length) { return "X(" + gen::digits(length, 4) + ")"; }
 
 struct Run {
@@ -117,7 +58,7 @@ struct Run {
     std::string characters;
 };
 
-DataEntry entry_of(const Run& run, FieldNamer& namer) {
+DataEntry entry_of(const Run& run, gen::FieldNamer& namer) {
     DataEntry entry{.filler = run.first == ' ', .row = run.row, .column = run.column, .length = run.length};
     if (entry.filler) {
         entry.picture = length_picture(run.length);
@@ -141,7 +82,9 @@ std::optional<std::string> painted_picture(std::string_view painted) {
 
 std::vector<DataEntry> data_entries(const gen::GeneratorParameters& p, std::string_view base) {
     const gen::Region& r = p.region;
-    FieldNamer namer(p, base);
+    // The fields are named as the generator core names its field items; no
+    // field takes a name the panel gives an item of its own.
+    gen::FieldNamer namer(p, std::string(base), [&](std::string_view name) { return is_panel_item_name(base, name); });
     std::vector<DataEntry> entries;
     Run run;
     auto start = [&](int row, int column, Byte c) { run = {c, row, column, 1, std::string(1, static_cast<char>(c))}; };

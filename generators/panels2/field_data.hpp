@@ -29,8 +29,8 @@ std::vector<PanelField> scan_panel_fields(const gen::GeneratorParameters& parame
 //   only 9, 8, X and Y:               9(nnnn), at most 38 digits;
 //   with editing characters:          as painted, each 8 as 9, where that is
 //                                     at most 48 characters and a picture
-//                                     cobc takes (gen::is_compilable_
-//                                     painted_picture); else X(nnnn).
+//                                     cobc takes; else X(nnnn).
+// (Whether cobc takes it is gen::is_compilable_painted_picture.)
 // nnnn is the field's length, four digits.
 std::string field_item_picture(std::string_view painted);
 
