@@ -1,8 +1,9 @@
 // The picture check: every symbol of the picture is given its kind (a "+"
-// is a leading, trailing or floating sign, a "Z" stands before or after the
-// point, ...), and each kind may follow only certain kinds, wherever they
-// stand before it: the precedence rules of COBOL pictures, with the few
-// places where cobc departs from them.  One pass, nothing built per call.
+// is a leading, trailing or floating sign, a "Z" or "*" stands before or
+// after the point, a closing CR or DB is a trailing sign, ...), and each
+// kind may follow only certain kinds, wherever they stand before it: the
+// precedence rules of COBOL pictures, with the few places where cobc departs
+// from them.  One pass, nothing built per call.
 
 #include "edited_picture.hpp"
 
@@ -150,9 +151,11 @@ bool is_compilable_painted_picture(std::string_view picture) {
         return false;
     // ... and the last "$" of a floating string across the point, with only
     // B or "," between it and a trailing sign, for a trailing one.
-    const std::size_t trailing_sign_at = credit                                  ? picture.size()
-                                         : signs.count == 1 && signs.first == last ? last
-                                                                                   : none;
+    std::size_t trailing_sign_at = none;
+    if (credit)
+        trailing_sign_at = picture.size();
+    else if (signs.count == 1 && signs.first == last)
+        trailing_sign_at = last;
     if (currencies.count > 1 && points.count == 1 && points.first > currencies.first &&
         points.first < currencies.last && trailing_sign_at != none &&
         only_insertions(picture, currencies.last, trailing_sign_at))
@@ -209,7 +212,7 @@ bool is_compilable_painted_picture(std::string_view picture) {
         if ((seen & ~may_follow[kind]) != 0) return false;
         seen |= bit(kind);
     }
-    if (credit && (seen & ~may_follow[trailing_sign]) != 0) return false;
+    if (credit && (seen & ~may_follow[trailing_sign]) != 0) return false;  // CR or DB behind them all
     // Only 9s: a numeric item, of 38 digits at most.
     if (picture.find_first_not_of('9') == none && picture.size() > max_numeric_digits) return false;
     // Something must take a digit: a Z, *, 9 or X, or a floating string, one

@@ -101,8 +101,8 @@ bool generate_working_storage(GeneratorRun& run) {
     run.fields.clear();
     for (const ScannedField& field : scan_fields(run.parameters)) {
         const FieldPictures pictures = field_pictures(field);
-        run.fields.push_back({namer.name_for(field.row, field.column), pictures.table, pictures.item, pictures.table_as_painted, field.row,
-                              field.column, pictures.length, field.attribute});
+        run.fields.push_back({namer.name_for(field.row, field.column), pictures.table, pictures.item,
+                              pictures.table_as_painted, field.row, field.column, pictures.length, field.attribute});
     }
 
     const std::string file_name = run.base + ".WSS";

@@ -338,7 +338,10 @@ TEST_F(Panels, APaintedPictureStandsOnlyWhereTheCompilerTakesIt) {
     // Refused by cobc: described by the run's length.
     const std::vector<std::string> refused = {
         "+",  "99Z", "+ZZ9CR", "ZZ9.Z9", "CR", "Z*", "$+99", "9O9", "9Y", "9$",
-        "ZZ$", "9.9.9", "+9-", "Z9Z", "9C", "$$.$CR", "X.9", "**Z",
+        "ZZ$", "9.9.9", "+9-", "Z9Z", "9C", "X.9", "**Z",
+        // A floating "$" string across the point that ends right before a
+        // trailing sign (only B between them).
+        "$$.$+", "$$.$$CR", "$$.$B-",
     };
     // Refused for other reasons: more than 37 characters; a closing "." or
     // ","; lower case, which the painter does not write (cobc would take it).
