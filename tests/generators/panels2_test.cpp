@@ -8,9 +8,9 @@
 #include <fstream>
 
 #include "cobol_compiler.hpp"
+#include "generators/core/generated_line.hpp"
 #include "generators/core/generator_parameters.hpp"
 #include "generators/core/message_window.hpp"
-#include "generators/core/generated_line.hpp"
 #include "generators/panels2/control_groups.hpp"
 #include "generators/panels2/field_data.hpp"
 #include "generators/panels2/panels2.hpp"
