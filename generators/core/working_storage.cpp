@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
 #include <string>
 
-#include "cobol_words.hpp"
+#include "field_names.hpp"
 #include "generated_line.hpp"
 #include "text_helpers.hpp"
 
@@ -13,9 +12,6 @@ namespace gen {
 
 namespace {
 
-constexpr int field_names_header = 16;
-constexpr int field_name_entry_bytes = 32;
-constexpr int max_field_names = 62;
 constexpr int picture_column = level_05_clause_column + 5;  // behind " PIC "
 constexpr int table_picture_width = 30;
 // The most digits cobc takes in a numeric item; a sign S is not counted.
@@ -35,61 +31,6 @@ std::string numeric_picture(bool is_signed, int integer_count, int decimal_count
     if (decimal_count > 0) picture += "V9(" + digits(decimal_count, 2) + ")";
     return picture;
 }
-
-struct NameEntry {
-    int row, column;
-    std::string name;  // trimmed
-};
-
-std::vector<NameEntry> field_name_entries(const GeneratorParameters& p) {
-    std::vector<NameEntry> entries;
-    const int count = std::min<int>(p.screen_field_names[0], max_field_names);
-    for (int i = 0; i < count; ++i) {
-        const int at = field_names_header + i * field_name_entry_bytes;
-        std::string name(reinterpret_cast<const char*>(p.screen_field_names.data() + at + 2), name_area_width);
-        entries.push_back({p.screen_field_names[at], p.screen_field_names[at + 1], trimmed(name)});
-    }
-    return entries;
-}
-
-// Chooses the data names of the fields.  A field takes the name of the first
-// entry of SCREEN-FIELD-NAMES at its first cell, when that name can name a
-// data item and no earlier field took it; every other field gets BASE-NAME
-// followed by "-SD-" and the next number (01 to 99, then 100 and on), passing
-// over names the form gives to fields or the text gives to its groups.
-class FieldNamer {
-public:
-    FieldNamer(const GeneratorParameters& p, std::string base) : entries_(field_name_entries(p)), base_(std::move(base)) {
-        for (const auto& e : entries_) reserved_.insert(ascii_upper(e.name));
-    }
-
-    std::string name_for(const ScannedField& field) {
-        for (const auto& e : entries_) {
-            if (e.row != field.row || e.column != field.column) continue;
-            const std::string key = ascii_upper(e.name);
-            if (is_usable_data_name(e.name) && !is_generated_group_name(base_, e.name) && !used_.contains(key)) {
-                used_.insert(key);
-                return e.name;
-            }
-            break;  // only the first entry of the cell counts
-        }
-        for (;;) {
-            const std::string name = base_ + "-SD-" + (number_ < 100 ? digits(number_, 2) : std::to_string(number_));
-            ++number_;
-            const std::string key = ascii_upper(name);
-            if (used_.contains(key) || reserved_.contains(key)) continue;
-            used_.insert(key);
-            return name;
-        }
-    }
-
-private:
-    std::vector<NameEntry> entries_;
-    std::string base_;
-    std::set<std::string> reserved_;  // names the form gives
-    std::set<std::string> used_;      // names taken in this pass
-    int number_ = 1;
-};
 
 void write_field_item(GeneratorRun& run, GeneratedLine& line, const GeneratedFieldEntry& entry) {
     line.blank_text();
@@ -155,12 +96,13 @@ FieldPictures field_pictures(const ScannedField& field) {
 }
 
 bool generate_working_storage(GeneratorRun& run) {
-    FieldNamer namer(run.parameters, run.base);
+    FieldNamer namer(run.parameters, run.base,
+                     [&](std::string_view name) { return is_generated_group_name(run.base, name); });
     run.fields.clear();
     for (const ScannedField& field : scan_fields(run.parameters)) {
         const FieldPictures pictures = field_pictures(field);
-        run.fields.push_back({namer.name_for(field), pictures.table, pictures.item, pictures.table_as_painted, field.row,
-                              field.column, pictures.length, field.attribute});
+        run.fields.push_back({namer.name_for(field.row, field.column), pictures.table, pictures.item,
+                              pictures.table_as_painted, field.row, field.column, pictures.length, field.attribute});
     }
 
     const std::string file_name = run.base + ".WSS";

@@ -8,9 +8,9 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
 
-#include "generators/core/cobol_words.hpp"
+#include "generators/core/edited_picture.hpp"
+#include "generators/core/field_names.hpp"
 #include "generators/core/field_scan.hpp"
 #include "generators/core/generated_line.hpp"
 #include "generators/core/text_helpers.hpp"
@@ -22,14 +22,9 @@ namespace {
 
 using gen::Byte;
 
-constexpr int field_names_header = 16;
-constexpr int field_name_entry_bytes = 32;
-constexpr int max_field_names = 62;
 // The most painted characters a field's picture takes; a longer field is
 // described by its length.
 constexpr int max_painted_picture = 37;
-// The most digits the compiler takes in a numeric item.
-constexpr int max_numeric_digits = 38;
 
 constexpr std::array<std::string_view, 8> panel_suffixes = {
     "-PANEL-LOCATIONS", "-PANEL-LINE", "-PANEL-COL", "-PANEL-LEN",
@@ -54,147 +49,7 @@ bool is_panel_item_name(std::string_view base, std::string_view name) {
            std::find(interface_names.begin(), interface_names.end(), n) != interface_names.end();
 }
 
-struct NameEntry {
-    int row, column;
-    std::string name;  // without trailing blanks
-};
-
-std::vector<NameEntry> field_name_entries(const gen::GeneratorParameters& p) {
-    std::vector<NameEntry> entries;
-    const int count = std::min<int>(p.screen_field_names[0], max_field_names);
-    for (int i = 0; i < count; ++i) {
-        const int at = field_names_header + i * field_name_entry_bytes;
-        const std::string name(reinterpret_cast<const char*>(p.screen_field_names.data() + at + 2), gen::name_area_width);
-        entries.push_back({p.screen_field_names[at], p.screen_field_names[at + 1], gen::trimmed(name)});
-    }
-    return entries;
-}
-
-// Names the fields as the generator core names its field items: the first field name at the field's first cell, when it can name
-// a data item that no earlier field and no item of the panel took;
-// otherwise BASE-NAME followed by "-SD-" and the next number (01 to 99,
-// then 100 and on), passing over the names the form gives.
-class FieldNamer {
-public:
-    FieldNamer(const gen::GeneratorParameters& p, std::string_view base) : entries_(field_name_entries(p)), base_(base) {
-        for (const auto& e : entries_) given_.insert(gen::ascii_upper(e.name));
-    }
-
-    bool is_named(int row, int column) const {
-        return std::any_of(entries_.begin(), entries_.end(),
-                           [&](const NameEntry& e) { return e.row == row && e.column == column; });
-    }
-
-    std::string name_for(int row, int column) {
-        const auto entry = std::find_if(entries_.begin(), entries_.end(),
-                                        [&](const NameEntry& e) { return e.row == row && e.column == column; });
-        if (entry != entries_.end() && gen::is_usable_data_name(entry->name) && take(entry->name)) return entry->name;
-        for (;;) {
-            const std::string name = base_ + "-SD-" + (number_ < 100 ? gen::digits(number_, 2) : std::to_string(number_));
-            ++number_;
-            if (!given_.contains(gen::ascii_upper(name)) && take(name)) return name;
-        }
-    }
-
-private:
-    bool take(const std::string& name) {
-        if (is_panel_item_name(base_, name)) return false;
-        return used_.insert(gen::ascii_upper(name)).second;
-    }
-
-    std::vector<NameEntry> entries_;
-    std::string base_;
-    std::set<std::string> given_;  // the names the form gives
-    std::set<std::string> used_;   // the names taken in this group
-    int number_ = 1;
-};
-
 std::string length_picture(int length) { return "X(" + gen::digits(length, 4) + ")"; }
-
-// Reads a painted numeric or numeric-edited picture.  It takes the common
-// forms: a leading sign or currency symbol, or a floating string of one of
-// them; zero suppression (Z) or check protection (*); digits; insertion
-// commas and blanks between the digit positions; a decimal point with the
-// digits, suppression or floating symbols behind it; a trailing sign, CR
-// or DB where no sign leads.  Anything else is refused, even where the
-// compiler might take it.
-class PaintedPicture {
-public:
-    explicit PaintedPicture(std::string_view s) : s_(s) {}
-
-    bool valid() {
-        lead();
-        integer_part();
-        if (!fraction_part()) return false;
-        trail();
-        return i_ == s_.size() && positions_ >= 1 && positions_ <= max_numeric_digits;
-    }
-
-private:
-    char at(std::size_t k) const { return k < s_.size() ? s_[k] : '\0'; }
-    static bool is_sign_or_currency(char c) { return c == '+' || c == '-' || c == '$'; }
-    bool is_integer_symbol(char c) const {
-        if (c == '9') return true;
-        if (nines_) return false;
-        if (floating_ != 0) return c == floating_;
-        return (c == 'Z' || c == '*') && (suppression_ == 0 || c == suppression_);
-    }
-
-    void lead() {
-        if (!is_sign_or_currency(at(0))) return;
-        if (at(1) == at(0)) {
-            floating_ = at(0);
-            --positions_;  // the first symbol of a floating string takes no digit
-        } else {
-            lead_ = at(0);
-            i_ = 1;
-        }
-    }
-
-    void integer_part() {
-        bool after_symbol = false;
-        while (i_ < s_.size()) {
-            const char c = s_[i_];
-            if ((c == ',' || c == 'B') && after_symbol && is_integer_symbol(at(i_ + 1))) {
-                ++i_;
-                after_symbol = false;
-                continue;
-            }
-            if (!is_integer_symbol(c)) break;
-            if (c == '9') nines_ = true;
-            if (c == 'Z' || c == '*') suppression_ = c;
-            ++positions_;
-            ++i_;
-            after_symbol = true;
-        }
-    }
-
-    bool fraction_part() {
-        if (at(i_) != '.') return true;
-        ++i_;
-        const char c = at(i_);
-        const bool allowed = c == '9' || (!nines_ && c != '\0' && (c == suppression_ || c == floating_));
-        if (!allowed) return false;
-        while (at(i_) == c) {
-            ++positions_;
-            ++i_;
-        }
-        return true;
-    }
-
-    void trail() {
-        const bool signed_already = lead_ == '+' || lead_ == '-' || floating_ == '+' || floating_ == '-';
-        if (signed_already) return;
-        const std::string_view rest = s_.substr(std::min(i_, s_.size()));
-        if (rest == "+" || rest == "-" || rest == "CR" || rest == "DB") i_ = s_.size();
-    }
-
-    std::string_view s_;
-    std::size_t i_ = 0;
-    int positions_ = 0;  // digit positions
-    char lead_ = 0, floating_ = 0, suppression_ = 0;
-    bool nines_ = false;
-};
 
 struct Run {
     Byte first = ' ';
@@ -203,7 +58,7 @@ struct Run {
     std::string characters;
 };
 
-DataEntry entry_of(const Run& run, FieldNamer& namer) {
+DataEntry entry_of(const Run& run, gen::FieldNamer& namer) {
     DataEntry entry{.filler = run.first == ' ', .row = run.row, .column = run.column, .length = run.length};
     if (entry.filler) {
         entry.picture = length_picture(run.length);
@@ -221,13 +76,15 @@ std::optional<std::string> painted_picture(std::string_view painted) {
     if (painted.empty() || painted.size() > max_painted_picture) return std::nullopt;
     std::string picture(painted);
     std::replace(picture.begin(), picture.end(), '8', '9');
-    if (!PaintedPicture(picture).valid()) return std::nullopt;
+    if (!gen::is_compilable_painted_picture(picture)) return std::nullopt;
     return picture;
 }
 
 std::vector<DataEntry> data_entries(const gen::GeneratorParameters& p, std::string_view base) {
     const gen::Region& r = p.region;
-    FieldNamer namer(p, base);
+    // The fields are named as the generator core names its field items; no
+    // field takes a name the panel gives an item of its own.
+    gen::FieldNamer namer(p, std::string(base), [&](std::string_view name) { return is_panel_item_name(base, name); });
     std::vector<DataEntry> entries;
     Run run;
     auto start = [&](int row, int column, Byte c) { run = {c, row, column, 1, std::string(1, static_cast<char>(c))}; };

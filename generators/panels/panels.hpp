@@ -60,8 +60,9 @@ struct DataEntry {
 std::vector<DataEntry> data_entries(const gen::GeneratorParameters& parameters, std::string_view base);
 
 // The picture of a field run not led by X or Y: its painted characters with
-// every 8 written as 9, when that is a picture the compiler takes for as
-// many positions as the run has cells; nothing otherwise.
+// every 8 written as 9, when they are at most 37 and the compiler takes them
+// (gen::is_compilable_painted_picture; each takes one position, so the item
+// has as many positions as the run has cells); nothing otherwise.
 std::optional<std::string> painted_picture(std::string_view painted);
 
 }  // namespace panels

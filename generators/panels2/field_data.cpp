@@ -5,16 +5,14 @@
 #include <set>
 
 #include "generators/core/cobol_words.hpp"
+#include "generators/core/edited_picture.hpp"
+#include "generators/core/field_names.hpp"
 #include "generators/core/text_helpers.hpp"
 
 namespace panels2 {
 
 namespace {
 
-constexpr int field_names_header = 16;
-constexpr int field_name_entry_bytes = 32;
-constexpr int field_name_bytes = 30;
-constexpr int max_field_names = (gen::layer_bytes - field_names_header) / field_name_entry_bytes;  // 62
 // The most digits cobc takes in a numeric item.
 constexpr int max_digits = 38;
 // The longest picture that still fits, behind "PIC " and with its full stop,
@@ -30,43 +28,24 @@ bool is_twin_pair(Byte previous, Byte p) {
 
 bool is_plain_picture_character(char p) { return p == '9' || p == '8' || p == 'X' || p == 'Y'; }
 
-struct FieldNameEntry {
-    int row, column;
-    std::string name;  // up to its first blank
-};
-
-std::vector<FieldNameEntry> field_name_entries(const gen::GeneratorParameters& p) {
-    std::vector<FieldNameEntry> entries;
-    const int count = std::min<int>(p.screen_field_names[0], max_field_names);
-    for (int i = 0; i < count; ++i) {
-        const auto at = static_cast<std::size_t>(field_names_header + i * field_name_entry_bytes);
-        std::string name;
-        for (std::size_t k = 0; k < field_name_bytes; ++k) {
-            const Byte b = p.screen_field_names[at + 2 + k];
-            if (b == ' ') break;
-            name.push_back(static_cast<char>(b));
-        }
-        entries.push_back({p.screen_field_names[at], p.screen_field_names[at + 1], std::move(name)});
-    }
-    return entries;
-}
-
 // The five names of a field's group: the group, -Y, -X, -LEN and the item.
 struct FieldGroupNames {
     std::string group, y, x, length, item;
 };
 
 // Names the fields.  A field takes the name N of the first SCREEN-FIELD-NAMES
-// entry at its first cell where N can name a data item and is free; its
-// items are then N-Y, N-X, N-LEN and N, its group BASE-NAME-P2D-N-AREA.  Any
-// other field is numbered: BASE-NAME-FLDnn-Y, ..., BASE-NAME-P2D-FLDnn-AREA,
-// nn from 01 (99 is followed by 100), passing over numbers whose names are
-// taken or are the names the form gives its fields.
+// entry at its first cell, up to its first blank, where N can name a data
+// item and is free; its items are then N-Y, N-X, N-LEN and N, its group
+// BASE-NAME-P2D-N-AREA.  Any other field is numbered: BASE-NAME-FLDnn-Y, ...,
+// BASE-NAME-P2D-FLDnn-AREA, nn the core's field_number from 01, passing over
+// numbers whose names are taken or are the names the form gives its fields.
 class FieldNamer {
 public:
-    FieldNamer(const gen::GeneratorParameters& p, DataNames& names) : entries_(field_name_entries(p)), names_(names) {
-        for (const auto& e : entries_)
+    FieldNamer(const gen::GeneratorParameters& p, DataNames& names) : entries_(gen::field_name_entries(p)), names_(names) {
+        for (auto& e : entries_) {
+            e.name = e.name.substr(0, e.name.find(' '));
             if (gen::is_usable_data_name(e.name)) form_names_.insert(gen::ascii_upper(e.name));
+        }
     }
 
     FieldGroupNames names_for(const PanelField& field) {
@@ -91,7 +70,7 @@ private:
 
     FieldGroupNames numbered() {
         for (;; ++number_) {
-            const std::string nn = number_ < 100 ? gen::digits(number_, 2) : std::to_string(number_);
+            const std::string nn = gen::field_number(number_);
             const std::string stem = names_.base() + "-FLD" + nn;
             const FieldGroupNames names{names_.base() + "-P2D-FLD" + nn + "-AREA", stem + "-Y", stem + "-X",
                                         stem + "-LEN", stem};
@@ -106,7 +85,7 @@ private:
         }
     }
 
-    std::vector<FieldNameEntry> entries_;
+    std::vector<gen::FieldNameEntry> entries_;
     DataNames& names_;
     std::set<std::string> form_names_;  // upper case
     int number_ = 1;
@@ -163,57 +142,6 @@ std::vector<PanelField> scan_panel_fields(const gen::GeneratorParameters& p) {
     return fields;
 }
 
-bool is_numeric_edited_picture(std::string_view p) {
-    if (p.empty() || static_cast<int>(p.size()) > max_edited_picture) return false;
-    std::size_t i = 0;
-    const auto at = [&](std::size_t k) { return k < p.size() ? p[k] : '\0'; };
-    const auto skip = [&](char symbol) {
-        while (at(i) == symbol || at(i) == ',' || at(i) == 'B') ++i;
-    };
-
-    // A fixed sign, then a fixed currency symbol.
-    const bool fixed_sign = (at(0) == '+' || at(0) == '-') && at(1) != at(0);
-    if (fixed_sign) ++i;
-    const bool fixed_currency = at(i) == '$' && at(i + 1) != '$';
-    if (fixed_currency) ++i;
-
-    // Suppression or a floating string, then digits.
-    char lead = '\0';
-    const char c = at(i);
-    if (c == 'Z' || c == '*')
-        lead = c;
-    else if ((c == '+' || c == '-') && at(i + 1) == c && !fixed_sign && !fixed_currency)
-        lead = c;
-    else if (c == '$' && at(i + 1) == '$' && !fixed_currency)
-        lead = c;
-    if (lead != '\0') skip(lead);
-    const bool digits = at(i) == '9';
-    if (digits) skip('9');
-
-    // The point and what follows it.
-    bool fraction = false;
-    if (at(i) == '.') {
-        ++i;
-        const char f = at(i);
-        const bool suppression = lead == 'Z' || lead == '*';
-        if (f != '9' && (!suppression || digits || f != lead)) return false;
-        while (at(i) == f) ++i;
-        fraction = true;
-    }
-    if (lead == '\0' && !digits && !fraction) return false;
-
-    // A sign, CR or DB behind, where no sign came in front.
-    const std::string_view rest = p.substr(i);
-    if (!rest.empty()) {
-        const bool signed_in_front = fixed_sign || lead == '+' || lead == '-';
-        if (signed_in_front || (rest != "+" && rest != "-" && rest != "CR" && rest != "DB")) return false;
-    }
-    const auto positions = std::count_if(p.begin(), p.end(), [](char s) {
-        return s == '9' || s == 'Z' || s == '*' || s == '$' || s == '+' || s == '-';
-    });
-    return positions <= max_digits;
-}
-
 std::string field_item_picture(std::string_view painted) {
     const int length = static_cast<int>(painted.size());
     const std::string alphanumeric = "X(" + gen::digits(length, 4) + ")";
@@ -222,7 +150,8 @@ std::string field_item_picture(std::string_view painted) {
         return "9(" + gen::digits(std::min(length, max_digits), 4) + ")";
     std::string picture(painted);
     std::replace(picture.begin(), picture.end(), '8', '9');
-    return is_numeric_edited_picture(picture) ? picture : alphanumeric;
+    const bool kept = length <= max_edited_picture && gen::is_compilable_painted_picture(picture);
+    return kept ? picture : alphanumeric;
 }
 
 void write_panel2_data(Panel2Text& out) {

@@ -28,19 +28,11 @@ std::vector<PanelField> scan_panel_fields(const gen::GeneratorParameters& parame
 //   led by X or Y:                    X(nnnn), whatever follows;
 //   only 9, 8, X and Y:               9(nnnn), at most 38 digits;
 //   with editing characters:          as painted, each 8 as 9, where that is
-//                                     a numeric edited picture COBOL takes
-//                                     (at most 38 digit positions, at most
-//                                     48 characters); else X(nnnn).
+//                                     at most 48 characters and a picture
+//                                     cobc takes; else X(nnnn).
+// (Whether cobc takes it is gen::is_compilable_painted_picture.)
 // nnnn is the field's length, four digits.
 std::string field_item_picture(std::string_view painted);
-
-// Whether a picture (8 already written as 9) is a numeric edited picture of
-// the forms: an optional fixed sign and/or currency symbol in front; digits,
-// zero suppression (Z or *) or a floating sign or currency string, followed
-// by digits, with B and commas inside; an optional point and digits (or, after
-// suppression alone, more of the same symbol); an optional sign, CR or DB
-// behind.
-bool is_numeric_edited_picture(std::string_view picture);
 
 // WRITE-PANEL2-DATA: the group's 01 line and the fields' groups; nothing
 // when the region holds no field (a group without items does not compile).

@@ -108,6 +108,15 @@ std::vector<std::string> compile_failures(const std::vector<CobolProgram>& progr
     return failures;
 }
 
+std::vector<std::string> refused_pictures(const std::vector<std::string>& pictures) {
+    std::vector<CobolProgram> programs;
+    for (const std::string& picture : pictures)
+        programs.push_back({picture, "       01  D.\r\n           05  N\r\n               PIC " + picture + ".\r\n", ""});
+    std::vector<std::string> refused;
+    for (const std::string& failure : compile_failures(programs)) refused.push_back(failure.substr(0, failure.find(":\n")));
+    return refused;
+}
+
 namespace {
 
 // What a shell command wrote, and its status (-1 when it could not be started).

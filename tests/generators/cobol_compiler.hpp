@@ -26,6 +26,11 @@ CobolProgram panel_program(const std::string& label, const std::string& wss, std
 // when every program compiles.
 std::vector<std::string> compile_failures(const std::vector<CobolProgram>& programs);
 
+// The pictures that cobc refuses, in their order, each compiled as the
+// picture of a data item of a program of its own ("PIC picture." on a line
+// of its own, so that a long picture or one that begins with "$" fits).
+std::vector<std::string> refused_pictures(const std::vector<std::string>& pictures);
+
 // One program's source compiled by cobc into an executable (fixed format)
 // and run: what it displayed, or, when it did not compile, nothing and the
 // compiler's messages.

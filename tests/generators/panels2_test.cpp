@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "cobol_compiler.hpp"
+#include "generators/core/generated_line.hpp"
 #include "generators/core/generator_parameters.hpp"
 #include "generators/core/message_window.hpp"
 #include "generators/panels2/control_groups.hpp"
@@ -235,19 +237,19 @@ TEST(Panels2Fields, TheFieldsOfARegion) {
     }
 }
 
+// The line between the edited pictures written as painted and the fields
+// written as text of their length, drawn by cobc itself: every picture kept
+// compiles, and every one refused within the 48 characters is refused by
+// cobc too.
 TEST(Panels2Fields, ThePictureOfAFieldsDataItem) {
     const auto times = [](int n, char c) { return std::string(static_cast<std::size_t>(n), c); };
-    // 48 characters, 38 of them digit positions.
+    const auto text = [](std::size_t length) { return "X(" + gen::digits(static_cast<int>(length), 4) + ")"; };
+    // 48 characters, the most kept.
     std::string longest_kept;
     for (int i = 0; i < 10; ++i) longest_kept += "ZZ,";
     longest_kept += times(17, 'Z') + "9";
-    const std::pair<std::string, std::string> cases[] = {
-        {"999", "9(0003)"},
-        {"8888", "9(0004)"},
-        {"99XX", "9(0004)"},
-        {"XXXX", "X(0004)"},
-        {"X9Z.", "X(0004)"},
-        {"YZZ", "X(0003)"},
+    // Edited pictures kept, each 8 written as 9.
+    const std::pair<std::string, std::string> kept[] = {
         {"ZZ9", "ZZ9"},
         {"ZZ,ZZ9.99", "ZZ,ZZ9.99"},
         {"$$$8.88", "$$$9.99"},
@@ -259,26 +261,57 @@ TEST(Panels2Fields, ThePictureOfAFieldsDataItem) {
         {"$Z,ZZ9.99DB", "$Z,ZZ9.99DB"},
         {"ZZBZZ9", "ZZBZZ9"},
         {"ZZ.ZZ", "ZZ.ZZ"},
-        // Pictures COBOL does not take are written as text of the field's length.
-        {"8Z", "X(0002)"},
-        {"Z.Z.Z", "X(0005)"},
-        {"+99-", "X(0004)"},
-        {"99C", "X(0003)"},
-        {"B99", "X(0003)"},
-        {"-", "X(0001)"},
-        {"CR", "X(0002)"},
+        {"B99", "B99"},
+        {"9B9", "9B9"},
+        {"+Z$", "+Z$"},
+        {"Z9$CR", "Z9$CR"},
+        {"9BX", "9BX"},
+        {"$$.$$", "$$.$$"},
+        {times(38, 'Z'), times(38, 'Z')},
+        // More than the 38 digits of a numeric item: cobc takes them edited.
+        {times(39, 'Z') + "9", times(39, 'Z') + "9"},
+        {longest_kept, longest_kept},
+    };
+    // Refused by cobc: text of the field's length.
+    const std::vector<std::string> refused = {
+        "8Z", "Z.Z.Z", "+99-", "99C", "-", "CR", "9O9", "9$", "Z$", "$$.$+", "9.Z", "+ZZ9DB", "Z**", "9,X", "9X,9",
+    };
+    // The module's own rules.
+    const std::pair<std::string, std::string> own_rules[] = {
+        // Only 9, 8, X and Y: a numeric item, of 38 digits at most.
+        {"999", "9(0003)"},
+        {"8888", "9(0004)"},
+        {"99XX", "9(0004)"},
+        {times(40, '9'), "9(0038)"},
+        // Led by X or Y: alphanumeric.
+        {"XXXX", "X(0004)"},
+        {"X9Z.", "X(0004)"},
+        {"YZZ", "X(0003)"},
+        // Longer than 48 characters.
+        {"B" + longest_kept, "X(0049)"},
+        // A closing "," would be read as a separator.
+        {"ZZ9,", "X(0004)"},
+        {longest_kept + ",", "X(0049)"},
+        // Characters the painter does not paint.
         {"9'9", "X(0003)"},
         {"9\x01" "9", "X(0003)"},
-        {"9O9", "X(0003)"},
-        // Digits past the 38 a numeric item takes.
-        {times(40, '9'), "9(0038)"},
-        {times(39, 'Z') + "9", "X(0040)"},
-        {times(38, 'Z'), times(38, 'Z')},
-        // The longest picture kept, and one character more.
-        {longest_kept, longest_kept},
-        {longest_kept + ",", "X(0049)"},
     };
-    for (const auto& [painted, picture] : cases) EXPECT_EQ(panels2::field_item_picture(painted), picture) << painted;
+
+    std::vector<std::string> written;
+    for (const auto& [painted, picture] : kept) {
+        EXPECT_EQ(panels2::field_item_picture(painted), picture) << painted;
+        written.push_back(picture);
+    }
+    std::vector<std::string> refused_as_nines;
+    for (const std::string& painted : refused) {
+        EXPECT_EQ(panels2::field_item_picture(painted), text(painted.size())) << painted;
+        std::string picture = painted;
+        std::ranges::replace(picture, '8', '9');
+        refused_as_nines.push_back(picture);
+    }
+    for (const auto& [painted, picture] : own_rules) EXPECT_EQ(panels2::field_item_picture(painted), picture) << painted;
+    EXPECT_EQ(refused_pictures(written), std::vector<std::string>{});
+    EXPECT_EQ(refused_pictures(refused_as_nines), refused_as_nines);
 }
 
 TEST_F(Panels2, TheLinesOfAFieldInBothUnits) {

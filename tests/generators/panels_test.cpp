@@ -9,6 +9,7 @@
 #include <fstream>
 #include <optional>
 
+#include "cobol_compiler.hpp"
 #include "generators/core/generator_parameters.hpp"
 #include "generators/core/message_window.hpp"
 #include "generators/panels/panels.hpp"
@@ -318,19 +319,43 @@ TEST_F(Panels, TheDataGroupCutsTheRegionIntoRuns) {
     }
 }
 
+// The line between the painted pictures written as painted and the runs
+// described by their length, drawn by cobc itself: every picture kept
+// compiles, and every one refused within the 37 characters is refused by
+// cobc too.
 TEST_F(Panels, APaintedPictureStandsOnlyWhereTheCompilerTakesIt) {
-    const std::pair<std::string, std::optional<std::string>> cases[] = {
-        {"889.88", "999.99"},       {"ZZ,ZZ9.99", "ZZ,ZZ9.99"}, {"$$,$$9.99DB", "$$,$$9.99DB"},
-        {"Z.ZZ", "Z.ZZ"},           {"**.**", "**.**"},         {"+++.++", "+++.++"},
-        {"99.99-", "99.99-"},       {"$ZZ9.99CR", "$ZZ9.99CR"}, {"9B9B9", "9B9B9"},
-        {"$$", "$$"},               {"-.9", "-.9"},             {times(37, 'Z'), times(37, 'Z')},
-        {"+", std::nullopt},        {"B9", std::nullopt},       {"9B", std::nullopt},
-        {"99Z", std::nullopt},      {"9,,9", std::nullopt},     {"9,.99", std::nullopt},
-        {"+ZZ9CR", std::nullopt},   {"ZZ9.Z9", std::nullopt},   {".ZZ", std::nullopt},
-        {"CR", std::nullopt},       {"Z*", std::nullopt},       {"$+99", std::nullopt},
-        {"zz9", std::nullopt},      {"9O9", std::nullopt},      {times(38, 'Z'), std::nullopt},
+    // Kept, each 8 written as 9.
+    const std::pair<std::string, std::string> kept[] = {
+        {"889.88", "999.99"},   {"ZZ,ZZ9.99", "ZZ,ZZ9.99"}, {"$$,$$9.99DB", "$$,$$9.99DB"},
+        {"Z.ZZ", "Z.ZZ"},       {"**.**", "**.**"},         {"+++.++", "+++.++"},
+        {"99.99-", "99.99-"},   {"$ZZ9.99CR", "$ZZ9.99CR"}, {"9B9B9", "9B9B9"},
+        {"$$", "$$"},           {"-.9", "-.9"},             {times(37, 'Z'), times(37, 'Z')},
+        {"B9", "B9"},           {"9B", "9B"},               {"9,,9", "9,,9"},
+        {"9,.99", "9,.99"},     {".ZZ", ".ZZ"},             {"*,**9.99CR", "*,**9.99CR"},
+        {"+$99", "+$99"},       {"Z9$", "Z9$"},             {"9X", "9X"},
+        {"BXX", "BXX"},         {"+" + times(36, '9'), "+" + times(36, '9')},
     };
-    for (const auto& [painted, picture] : cases) EXPECT_EQ(panels::painted_picture(painted), picture) << painted;
+    // Refused by cobc: described by the run's length.
+    const std::vector<std::string> refused = {
+        "+",  "99Z", "+ZZ9CR", "ZZ9.Z9", "CR", "Z*", "$+99", "9O9", "9Y", "9$",
+        "ZZ$", "9.9.9", "+9-", "Z9Z", "9C", "X.9", "**Z",
+        // A floating "$" string across the point that ends right before a
+        // trailing sign (only B between them).
+        "$$.$+", "$$.$$CR", "$$.$B-",
+    };
+    // Refused for other reasons: more than 37 characters; a closing "." or
+    // ","; lower case, which the painter does not write (cobc would take it).
+    const std::string otherwise[] = {times(38, 'Z'), "ZZ.", "99,", "zz9"};
+
+    std::vector<std::string> written;
+    for (const auto& [painted, picture] : kept) {
+        EXPECT_EQ(panels::painted_picture(painted), picture) << painted;
+        written.push_back(picture);
+    }
+    for (const std::string& painted : refused) EXPECT_EQ(panels::painted_picture(painted), std::nullopt) << painted;
+    for (const std::string& painted : otherwise) EXPECT_EQ(panels::painted_picture(painted), std::nullopt) << painted;
+    EXPECT_EQ(refused_pictures(written), std::vector<std::string>{});
+    EXPECT_EQ(refused_pictures(refused), refused);
 }
 
 TEST_F(Panels, FieldNamesAreDistinctDataNames) {
