@@ -42,8 +42,13 @@ bool DataNames::is_free(std::string_view name) const {
 
 void DataNames::take(std::string_view name) { taken_.insert(gen::ascii_upper(name)); }
 
-std::string DataNames::take_name(std::string_view stem, std::string_view suffix, int width) {
-    for (int tag_number = 1;; ++tag_number) {
+void DataNames::give_back(std::string_view name) { taken_.erase(gen::ascii_upper(name)); }
+
+std::optional<std::string> DataNames::take_name(std::string_view stem, std::string_view suffix, int width) {
+    // Each tag makes another name, so one more tag than names are taken
+    // finds a free one if any cut of the stem can be a name at all.
+    const int tags = static_cast<int>(taken_.size()) + 1;
+    for (int tag_number = 1; tag_number <= tags; ++tag_number) {
         const std::string tag = tag_number == 1 ? std::string() : "-" + std::to_string(tag_number);
         const int room = std::max(0, width - static_cast<int>(suffix.size() + tag.size()));
         const std::string name = cut_name(cut_name(stem, room) + tag + std::string(suffix), width);
@@ -52,6 +57,7 @@ std::string DataNames::take_name(std::string_view stem, std::string_view suffix,
             return name;
         }
     }
+    return std::nullopt;
 }
 
 }  // namespace panels2

@@ -3,6 +3,7 @@
 // letter or digit and is distinct (case ignored) from every other name of the
 // file and from the compiler's reserved words.
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -56,13 +57,15 @@ public:
 
     // Whether the name is free: not taken, a usable data name.
     bool is_free(std::string_view name) const;
-    // Takes the name for good.
+    // Takes the name for good, or gives a taken one back.
     void take(std::string_view name);
+    void give_back(std::string_view name);
     // A free name of stem and suffix in `width` characters, taken: where the
     // two do not fit, the stem is cut and the suffix kept; where that name is
     // not free, "-2", "-3", ... go between the cut stem and the suffix.  The
-    // stem begins with a letter or digit.
-    std::string take_name(std::string_view stem, std::string_view suffix, int width);
+    // stem begins with a letter or digit.  None where no cut of the stem can
+    // name a data item (its letters all past the cut, say).
+    std::optional<std::string> take_name(std::string_view stem, std::string_view suffix, int width);
 
 private:
     std::string base_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <set>
 
 #include "generators/core/cobol_words.hpp"
@@ -51,21 +52,29 @@ public:
     FieldGroupNames names_for(const PanelField& field) {
         for (const auto& e : entries_) {
             if (e.row != field.row || e.column != field.column) continue;
-            if (!e.name.empty() && names_.is_free(e.name)) return named(e.name);
+            if (!e.name.empty() && names_.is_free(e.name))
+                if (auto names = named(e.name)) return *names;
             break;  // only the first entry of the cell counts
         }
         return numbered();
     }
 
 private:
-    FieldGroupNames named(const std::string& n) {
-        FieldGroupNames names;
-        names.item = names_.take_name(n, "", item_name_width);
-        names.group = names_.take_name(names_.base() + "-P2D-" + n, "-AREA", group_name_width);
-        names.y = names_.take_name(n, "-Y", item_name_width);
-        names.x = names_.take_name(n, "-X", item_name_width);
-        names.length = names_.take_name(n, "-LEN", item_name_width);
-        return names;
+    // None, and nothing taken, where one of the five cannot be made of N.
+    std::optional<FieldGroupNames> named(const std::string& n) {
+        // Taken in this order (a braced list is evaluated left to right):
+        // the item, the group, -Y, -X, -LEN.
+        const std::array<std::optional<std::string>, 5> taken = {
+            names_.take_name(n, "", item_name_width),
+            names_.take_name(names_.base() + "-P2D-" + n, "-AREA", group_name_width),
+            names_.take_name(n, "-Y", item_name_width), names_.take_name(n, "-X", item_name_width),
+            names_.take_name(n, "-LEN", item_name_width)};
+        if (std::all_of(taken.begin(), taken.end(), [](const auto& name) { return name.has_value(); }))
+            return FieldGroupNames{.group = *taken[1], .y = *taken[2], .x = *taken[3], .length = *taken[4],
+                                   .item = *taken[0]};
+        for (const auto& name : taken)
+            if (name) names_.give_back(*name);
+        return std::nullopt;
     }
 
     FieldGroupNames numbered() {

@@ -390,6 +390,8 @@ TEST_F(Panels2, TheNamesOfTheFields) {
         {"a name taken already", {"TWIN", "TWIN"}, {named("TWIN"), numbered("01")}},
         {"a name of the file's own groups", {"B-PANEL2-DATA", "b-push-button01-y"}, {numbered("01"), numbered("02")}},
         {"a numbered name the form gives another field", {nullptr, "B-FLD01"}, {numbered("02"), named("B-FLD01")}},
+        {"a name whose only letter is past the cut", {"1234567890123456789012345678A", "OK"},
+         {numbered("01"), named("OK")}},
     };
     for (const auto& c : cases) {
         TestForm form("B");
