@@ -105,7 +105,8 @@ FileOutcome convert_form_file(const svc::FindFileRecord& record) {
     std::string name = entry_name(record);
     struct stat st {};
     // Not followed: a link, a directory, a FIFO or a device is not rewritten.
-    if (::lstat(name.c_str(), &st) != 0) return failed(name, std::string("it cannot be found (") + std::strerror(errno) + ")");
+    if (::lstat(name.c_str(), &st) != 0)
+        return failed(name, std::string("it cannot be found (") + std::strerror(errno) + ")");
     if (!S_ISREG(st.st_mode)) return left_alone(name, "it is not a regular file");
     if (st.st_size == painter::form_file_bytes) return left_alone(name, "it is a form file already");
 
