@@ -16,6 +16,7 @@
 #include "form_file.hpp"
 #include "generate.hpp"
 #include "help_viewer.hpp"
+#include "editing_keys.hpp"
 #include "key_dispatch.hpp"
 #include "keys.hpp"
 #include "lib/conversions.hpp"
@@ -109,52 +110,26 @@ bool type_picture(PainterState& state) {
 
 void draw_data_menu() { data_menu().draw(); }
 
-// The key table, tested in this order; the first row that matches decides.
+// The key table: this mode's rows joined with the shared ones of
+// editing_keys.hpp, tested in this order; the first row that matches decides.
 // The form is not drawn again after Alt-F3 to Alt-F6 and Ctrl-F6: clearing
 // and loading draw it themselves when they change it, and the lines drawn
 // stay on the screen over the pictures.
-constexpr std::array key_table = {
+constexpr std::array mode_rows = {
     KeyRow{Test::character, 0x1B, "Esc", leave, after::nothing},
     KeyRow{Test::scan, 0x3C, "F2", leave, after::nothing},
-    // Backspace changes the form like the other editing keys.
-    KeyRow{Test::character, 0x08, "Backspace", run<backspace_key>, after::modified},
     KeyRow{Test::scan, 0x3B, "F1", help, after::nothing},
-    KeyRow{Test::character, 0x09, "Tab", run<tab_key>, after::nothing},
-    KeyRow{Test::scan, 0x0F, "Shift-Tab", run<backtab_key>, after::nothing},
-    KeyRow{Test::character, 0x0D, "Enter", run<enter_key>, after::nothing},
-    KeyRow{Test::scan, 0x48, "Up", run<cursor_up>, after::nothing},
-    KeyRow{Test::scan, 0x50, "Down", run<cursor_down>, after::nothing},
-    KeyRow{Test::scan, 0x4B, "Left", run<cursor_left>, after::nothing},
-    KeyRow{Test::scan, 0x4D, "Right", run<cursor_right>, after::nothing},
-    KeyRow{Test::scan, 0x47, "Home", run<home_key>, after::nothing},
-    KeyRow{Test::scan, 0x4F, "End", run<end_key>, after::nothing},
-    KeyRow{Test::character_in, 0, "a picture character", type_picture, after::modified, picture_character},
-    KeyRow{Test::scan, 0x53, "Del", run<delete_character>, after::modified},
-    KeyRow{Test::scan, 0x3E, "F4", run<delete_line>, after::modified},
-    KeyRow{Test::scan, 0x3D, "F3", run<insert_line>, after::modified},
-    KeyRow{Test::scan, 0x3F, "F5", run<repeat_line>, after::modified},
-    KeyRow{Test::scan, 0x40, "F6", run<restore_line>, after::modified},
-    KeyRow{Test::scan, 0x41, "F7", run<retype_character>, after::modified},
-    KeyRow{Test::scan, 0x42, "F8", run<restore_character>, after::modified},
-    KeyRow{Test::scan, 0x43, "F9", run<repeat_character>, after::modified},
-    KeyRow{Test::scan, 0x44, "F10", run<name_data_field>, after::modified | after::menu | after::form},
-    KeyRow{Test::scan, 0x69, "Alt-F2", run<toggle_blinking>, after::flags},
-    KeyRow{Test::scan, 0x6D, "Alt-F6", run<clear_form>, after::flags | after::modified},
-    KeyRow{Test::scan, 0x71, "Alt-F10", run<next_foreground>, after::flags_before},
-    KeyRow{Test::scan, 0x6F, "Alt-F8", run<next_background>, after::flags_before},
-    KeyRow{Test::scan, 0x6E, "Alt-F7", run<toggle_blink_bit>, after::flags_before},
-    KeyRow{Test::scan, 0x70, "Alt-F9", run<toggle_intensity_bit>, after::flags_before},
-    KeyRow{Test::scan, 0x66, "Ctrl-F9", run<read_character>, after::flags_before},
-    KeyRow{Test::scan, 0x67, "Ctrl-F10", run<read_attribute>, after::flags_before},
-    KeyRow{Test::scan, 0x60, "Ctrl-F3", run<palette_left>, after::flags_before},
-    KeyRow{Test::scan, 0x61, "Ctrl-F4", run<palette_right>, after::flags_before},
-    // Selecting a character types it: the form changes.
-    KeyRow{Test::scan, 0x62, "Ctrl-F5", run<select_character>, after::flags_before | after::modified},
-    KeyRow{Test::scan, 0x63, "Ctrl-F6", run<draw_lines>, after::flags_before | after::modified},
-    KeyRow{Test::scan, 0x6A, "Alt-F3", run<load_form>, after::flags_before},
-    KeyRow{Test::scan, 0x6B, "Alt-F4", save, after::flags_before},
-    KeyRow{Test::scan, 0x6C, "Alt-F5", run<generate_code>, after::flags},
 };
+constexpr std::array typing_row = {
+    KeyRow{Test::character_in, 0, "a picture character", type_picture, after::modified, picture_character},
+};
+constexpr std::array naming_and_clearing_rows = {
+    KeyRow{Test::scan, 0x44, "F10", run<name_data_field>, after::modified | after::menu | after::form},
+    KeyRow{Test::scan, 0x6D, "Alt-F6", run<clear_form>, after::flags | after::modified},
+};
+constexpr auto key_table = join_rows(mode_rows, cursor_rows, typing_row, line_and_character_rows,
+                                     naming_and_clearing_rows, attribute_and_palette_rows,
+                                     drawing_and_file_rows<after::nothing>());
 
 }  // namespace
 

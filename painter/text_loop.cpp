@@ -12,6 +12,7 @@
 #include "form_file.hpp"
 #include "generate.hpp"
 #include "help_viewer.hpp"
+#include "editing_keys.hpp"
 #include "key_dispatch.hpp"
 #include "key_poll.hpp"
 #include "keys.hpp"
@@ -51,53 +52,25 @@ bool toggle_menus(PainterState& state) {
 // The typing keys: the printable characters and 1Ah to 1Fh.
 bool typed_character(Byte character) { return character >= 0x1A && character <= 0x7E; }
 
-// The key table, tested in this order; the first row that matches decides.
+// The key table: this mode's rows joined with the shared ones of
+// editing_keys.hpp, tested in this order; the first row that matches decides.
 // F2 (the data mode) comes before it: a data mode left with Esc goes on as Esc.
-constexpr std::array key_table = {
+constexpr std::array mode_rows = {
     KeyRow{Test::character, 0x1B, "Esc", quit, after::form | after::flags},
     KeyRow{Test::scan, 0x3B, "F1", help<1>, after::nothing},
     KeyRow{Test::scan, 0x68, "Alt-F1", help<2>, after::nothing},
     KeyRow{Test::scan, 0x5E, "Ctrl-F1", help<3>, after::nothing},
     KeyRow{Test::scan, 0x75, "Ctrl-End", toggle_menus, after::flags | after::form},
-    // Backspace changes the form like the other editing keys.
-    KeyRow{Test::character, 0x08, "Backspace", run<backspace_key>, after::modified},
-    KeyRow{Test::character, 0x09, "Tab", run<tab_key>, after::nothing},
-    KeyRow{Test::scan, 0x0F, "Shift-Tab", run<backtab_key>, after::nothing},
-    KeyRow{Test::character, 0x0D, "Enter", run<enter_key>, after::nothing},
-    KeyRow{Test::scan, 0x48, "Up", run<cursor_up>, after::nothing},
-    KeyRow{Test::scan, 0x50, "Down", run<cursor_down>, after::nothing},
-    KeyRow{Test::scan, 0x4B, "Left", run<cursor_left>, after::nothing},
-    KeyRow{Test::scan, 0x4D, "Right", run<cursor_right>, after::nothing},
-    KeyRow{Test::character_in, 0, "printable and 1Ah-1Fh", run<type_character>, after::modified, typed_character},
-    KeyRow{Test::scan, 0x47, "Home", run<home_key>, after::nothing},
-    KeyRow{Test::scan, 0x4F, "End", run<end_key>, after::nothing},
-    KeyRow{Test::scan, 0x53, "Del", run<delete_character>, after::modified},
-    KeyRow{Test::scan, 0x3E, "F4", run<delete_line>, after::modified},
-    KeyRow{Test::scan, 0x3D, "F3", run<insert_line>, after::modified},
-    KeyRow{Test::scan, 0x3F, "F5", run<repeat_line>, after::modified},
-    KeyRow{Test::scan, 0x40, "F6", run<restore_line>, after::modified},
-    KeyRow{Test::scan, 0x41, "F7", run<retype_character>, after::modified},
-    KeyRow{Test::scan, 0x42, "F8", run<restore_character>, after::modified},
-    KeyRow{Test::scan, 0x43, "F9", run<repeat_character>, after::modified},
-    KeyRow{Test::scan, 0x44, "F10", run<paint_attribute>, after::modified},
-    KeyRow{Test::scan, 0x69, "Alt-F2", run<toggle_blinking>, after::flags},
-    KeyRow{Test::scan, 0x6D, "Alt-F6", run<clear_form>, after::flags | after::form},
-    KeyRow{Test::scan, 0x71, "Alt-F10", run<next_foreground>, after::flags_before},
-    KeyRow{Test::scan, 0x6F, "Alt-F8", run<next_background>, after::flags_before},
-    KeyRow{Test::scan, 0x6E, "Alt-F7", run<toggle_blink_bit>, after::flags_before},
-    KeyRow{Test::scan, 0x70, "Alt-F9", run<toggle_intensity_bit>, after::flags_before},
-    KeyRow{Test::scan, 0x66, "Ctrl-F9", run<read_character>, after::flags_before},
-    KeyRow{Test::scan, 0x67, "Ctrl-F10", run<read_attribute>, after::flags_before},
-    KeyRow{Test::scan, 0x60, "Ctrl-F3", run<palette_left>, after::flags_before},
-    KeyRow{Test::scan, 0x61, "Ctrl-F4", run<palette_right>, after::flags_before},
-    // Selecting a character types it: the form changes.
-    KeyRow{Test::scan, 0x62, "Ctrl-F5", run<select_character>, after::flags_before | after::modified},
-    KeyRow{Test::scan, 0x63, "Ctrl-F6", run<draw_lines>, after::flags_before | after::modified | after::form},
-    KeyRow{Test::scan, 0x6A, "Alt-F3", run<load_form>, after::flags_before | after::form},
-    KeyRow{Test::scan, 0x6B, "Alt-F4", save, after::flags_before | after::form},
-    KeyRow{Test::scan, 0x6C, "Alt-F5", run<generate_code>, after::flags | after::form},
 };
-
+constexpr std::array typing_row = {
+    KeyRow{Test::character_in, 0, "printable and 1Ah-1Fh", run<type_character>, after::modified, typed_character},
+};
+constexpr std::array attribute_rows = {
+    KeyRow{Test::scan, 0x44, "F10", run<paint_attribute>, after::modified},
+    KeyRow{Test::scan, 0x6D, "Alt-F6", run<clear_form>, after::flags | after::form},
+};
+constexpr auto key_table = join_rows(mode_rows, cursor_rows, typing_row, line_and_character_rows, attribute_rows,
+                                     attribute_and_palette_rows, drawing_and_file_rows<after::form>());
 }  // namespace
 
 void edit_text_loop(PainterState& state) {
