@@ -36,7 +36,7 @@ protected:
     // The painter, started as a user starts it: the run command alone gives
     // it its modules.
     harness::TmuxSession painter() const {
-        return harness::TmuxSession(harness::run_command() + "; echo EXITED; sleep 60", directory.string());
+        return harness::TmuxSession(harness::painter_command(), directory.string());
     }
 
     fs::path directory;

@@ -25,7 +25,7 @@ TEST(MenuInTmux, TwoOptionMenuObject) {
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     const fs::path directory = pattern;
     {
-        harness::TmuxSession session(harness::run_command() + "; echo EXITED; sleep 60", directory.string());
+        harness::TmuxSession session(harness::painter_command(), directory.string());
         ASSERT_TRUE(harness::pass_painter_title(session, 300s)) << session.screen();
         session.keys("-l 'File Open'");
         session.keys("Enter");

@@ -30,7 +30,7 @@ TEST(Panels2InTmux, AButtonAndAScrollBar) {
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     const fs::path directory = pattern;
     {
-        harness::TmuxSession session(harness::run_command() + "; echo EXITED; sleep 60", directory.string());
+        harness::TmuxSession session(harness::painter_command(), directory.string());
         ASSERT_TRUE(harness::pass_painter_title(session, 300s)) << session.screen();
         // The palette's selection starts at code 33: 25 steps left reach 08h,
         // the button mark; Ctrl-F5 types the selected character.

@@ -24,7 +24,7 @@ TEST(PanelsInTmux, PanelCodeOfAFormWithAField) {
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     const fs::path directory = pattern;
     {
-        harness::TmuxSession session(harness::run_command() + "; echo EXITED; sleep 60", directory.string());
+        harness::TmuxSession session(harness::painter_command(), directory.string());
         ASSERT_TRUE(harness::pass_painter_title(session, 300s)) << session.screen();
         session.keys("-l 'Total:'");
         ASSERT_TRUE(session.wait_for("Total:", 5s)) << session.screen();

@@ -19,6 +19,8 @@ std::string shell_quote(const std::string& text) {
 
 std::string run_command() { return shell_quote(std::string(QUORVANE_SOURCE_DIR) + "/scripts/run.sh"); }
 
+std::string painter_command() { return run_command() + "; echo EXITED; sleep 60"; }
+
 std::string cobol_compile_command() { return shell_quote(std::string(QUORVANE_SOURCE_DIR) + "/scripts/cobc.sh"); }
 
 TmuxSession::TmuxSession(const std::string& shell_command, const std::string& directory) {

@@ -16,6 +16,10 @@ std::string shell_quote(const std::string& text);
 // found as a user's run finds it.
 std::string run_command();
 
+// The painter started through the run command; once it ends the shell says
+// "EXITED" and keeps the window open for the test to read.
+std::string painter_command();
+
 // The README's command that compiles a COBOL program against the library of
 // the service routines (scripts/cobc.sh), quoted for a shell; cobc's
 // arguments follow it.

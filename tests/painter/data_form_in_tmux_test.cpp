@@ -19,8 +19,6 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-const std::string painter_command = std::string(QUORVANE_PATH) + "; echo EXITED; sleep 60";
-
 // The 21 form rows of the view, with their colours as they show.
 std::string form_rows(const harness::TmuxSession& session) {
     const std::string screen = session.screen_as_seen();
@@ -34,7 +32,7 @@ void wait_for(const harness::TmuxSession& session, const std::string& text) {
 }
 
 void start(const harness::TmuxSession& session) {
-    ASSERT_TRUE(harness::pass_painter_title(session, 5s)) << session.screen();
+    ASSERT_TRUE(harness::pass_painter_title(session, 300s)) << session.screen();
 }
 
 // An Esc is read as one only when nothing follows it at once: wait for what
@@ -51,7 +49,7 @@ TEST(PainterInTmux, ABoxAndNamedFieldsComeBackFromTheFileList) {
 
     std::string painted_text, painted_data;
     {
-        harness::TmuxSession session(painter_command, directory);
+        harness::TmuxSession session(harness::painter_command(), directory);
         start(session);
         // A box from row 2, column 2: each corner falls where the pen turns,
         // the last one on the closing turn to the right.
@@ -104,7 +102,7 @@ TEST(PainterInTmux, ABoxAndNamedFieldsComeBackFromTheFileList) {
         EXPECT_NE(names.find("AMOUNT"), std::string::npos);
     }
     {
-        harness::TmuxSession session(painter_command, directory);
+        harness::TmuxSession session(harness::painter_command(), directory);
         start(session);
         session.keys("M-F3");
         wait_for(session, "Load Form: [NEW");

@@ -93,7 +93,7 @@ TEST(FramesInTmux, TheTerminalShowsVideoMemoryAfterEachStep) {
         {"a generation", "M-F5 F2 Enter Enter F4", "Alt-F5 F2 Enter Enter F4"},
     };
 
-    harness::TmuxSession session(harness::run_command() + "; echo EXITED; sleep 60", directory.path().string());
+    harness::TmuxSession session(harness::painter_command(), directory.path().string());
     ASSERT_TRUE(harness::pass_painter_title(session, 300s)) << session.screen();
     std::string script = "Enter";
     for (const auto& step : steps) {
@@ -128,7 +128,7 @@ pid_t painter_pid(const harness::TmuxSession& session) {
 
 TEST(FramesInTmux, TheIdleEditorSleeps) {
     harness::TemporaryDirectory directory;
-    harness::TmuxSession session(harness::run_command() + "; echo EXITED; sleep 60", directory.path().string());
+    harness::TmuxSession session(harness::painter_command(), directory.path().string());
     ASSERT_TRUE(harness::pass_painter_title(session, 300s)) << session.screen();
     const pid_t pid = painter_pid(session);
     ASSERT_GT(pid, 0);

@@ -16,12 +16,10 @@ namespace fs = std::filesystem;
 
 TEST(HelpInTmux, F1ShowsTheShippedPagesAndEscGivesTheFormBack) {
     harness::TemporaryDirectory directory("quorvane-help-tmux");
-    const std::string library_directory = fs::path(HELP_LIBRARY_PATH).parent_path().string();
-    const std::string command = "COBDIR=" + harness::shell_quote(library_directory) + " " +
-                                harness::shell_quote(QUORVANE_PATH) + "; echo EXITED; sleep 60";
-    harness::TmuxSession session(command, directory.path().string());
+    // As a user starts it: the run command finds the help library itself.
+    harness::TmuxSession session("unset COBDIR; " + harness::painter_command(), directory.path().string());
 
-    ASSERT_TRUE(harness::pass_painter_title(session, 30s)) << session.screen();
+    ASSERT_TRUE(harness::pass_painter_title(session, 300s)) << session.screen();
 
     session.keys("F1");
     ASSERT_TRUE(session.wait_for("Help : Text Mode: Moving the Cursor and Typing", 5s)) << session.screen();

@@ -35,7 +35,7 @@ TEST(PainterInTmux, APaintedFormComesBackAfterARestart) {
 
     std::string painted;
     {
-        harness::TmuxSession session(harness::run_command() + "; echo EXITED; sleep 60", directory);
+        harness::TmuxSession session(harness::painter_command(), directory);
         pass_the_title(session);
         // "Hello" in the normal attribute, " World" on a blue background.
         session.keys("-l Hello");
@@ -59,7 +59,7 @@ TEST(PainterInTmux, APaintedFormComesBackAfterARestart) {
     EXPECT_EQ(fs::file_size(directory + "/HELLO.SCR"), 8000u);
 
     {
-        harness::TmuxSession session(harness::run_command() + "; echo EXITED; sleep 60", directory);
+        harness::TmuxSession session(harness::painter_command(), directory);
         pass_the_title(session);
         EXPECT_EQ(session.screen().find("Hello"), std::string::npos);
         session.keys("M-F3");
