@@ -92,7 +92,7 @@ TEST(FileReplacement, TwoWritersInOneDirectoryInEveryInterleaving) {
 
 // Abandoned or never finished, a replacement leaves the old file and nothing
 // else; one whose commit fails says so and leaves no temporary file either.
-TEST(FileReplacement, AbandonedLeavesTheOldFile) {
+TEST(FileReplacement, AbandonedOrFailedLeavesNoTemporaryFile) {
     harness::TemporaryDirectory directory("quorvane-replace");
     std::ofstream("KEEP.TXT", std::ios::binary) << "old";
     {
