@@ -99,10 +99,13 @@ std::vector<std::string> text_literals(std::span<const Byte> text) {
 std::vector<std::string> value_lines(const std::vector<std::string>& literals) {
     std::vector<std::string> lines;
     std::string line;
-    for (const std::string& literal : literals) {
+    for (std::size_t i = 0; i < literals.size(); ++i) {
+        const std::string& literal = literals[i];
+        // Behind a literal comes " &", or the full stop behind the last one.
+        const std::size_t behind = i + 1 < literals.size() ? 2 : 1;
         if (line.empty()) {
             line = literal;
-        } else if (line.size() + 3 + literal.size() + 2 <= static_cast<std::size_t>(literal_width)) {
+        } else if (line.size() + 3 + literal.size() + behind <= static_cast<std::size_t>(literal_width)) {
             line += " & " + literal;
         } else {
             lines.push_back(line + " &");

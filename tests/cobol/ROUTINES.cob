@@ -10,6 +10,7 @@
 
        01  SAVE-AREA                PIC X(4000).
        01  SHORT-SAVE-AREA          PIC X(100) VALUE ALL "s".
+       01  SAVE-AREA-3999           PIC X(3999) VALUE ALL "s".
        01  CELL-ROW                 PIC 9(4) COMP.
        01  CELL-COL                 PIC 9(4) COMP.
        01  CELL-COUNT               PIC 9(4) COMP.
@@ -31,6 +32,7 @@
                                     & X"1E" & "C" & X"70" & "D" & X"70".
        01  STRING-CHARS                    PIC X(10) VALUE "0123456789".
        01  STRING-ATTRS                    PIC X(10) VALUE ALL X"4F".
+       01  SHORT-ATTRS              PIC X(4) VALUE ALL X"4F".
 
        01  KEY-PAIR                 PIC XX.
        01  STATUS-FLAGS                    PIC X(8).
@@ -166,6 +168,13 @@
                                                     STRING-CHARS
            MOVE "COLOR-STRING NO ATTRS" TO CASE-NAME
            PERFORM SHOW-SCREEN
+           MOVE 10 TO STRING-LEN
+           CALL "__SCR_DISPLAY_COLOR_STRING" USING ROW-NO COL-NO
+               STRING-LEN
+                                                    STRING-CHARS
+                                                        SHORT-ATTRS
+           MOVE "COLOR-STRING SHORT ATTRS" TO CASE-NAME
+           PERFORM SHOW-SCREEN
 
            MOVE 9 TO ROW-NO MOVE 55 TO COL-NO MOVE 20 TO WIDTH-NO
            MOVE 1 TO HEIGHT-NO
@@ -208,6 +217,15 @@
            MOVE "SAVE-SCREEN SHORT" TO CASE-NAME
            MOVE SHORT-SAVE-AREA(1:2) TO HEX-IN MOVE 2 TO HEX-LEN
            PERFORM SHOW-CASE
+           CALL "__SCR_SAVE_SCREEN" USING SAVE-AREA-3999
+           MOVE "SAVE-SCREEN 3999" TO CASE-NAME
+           MOVE SAVE-AREA-3999(1:2) TO HEX-IN
+           PERFORM SHOW-CASE
+
+           MOVE ALL X"2207" TO SAVE-AREA-3999
+           CALL "__SCR_RESTORE_SCREEN" USING SAVE-AREA-3999
+           MOVE "RESTORE-SCREEN 3999" TO CASE-NAME
+           PERFORM SHOW-SCREEN
 
            MOVE ALL X"2107" TO SAVE-AREA
            CALL "__SCR_RESTORE_SCREEN" USING SAVE-AREA

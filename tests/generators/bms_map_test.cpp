@@ -211,6 +211,18 @@ TEST_F(BmsMap, FieldLabelsAreUsableAndDistinct) {
     EXPECT_EQ(labels,
               (std::vector<std::string>{"TWIN", "UNFLD01", "UNFLD03", "UNFLD02", "UNFLD04", "UNFLD05", "UNFLD06",
                                         "UNFLD07", "UNFLD08", "ABCDEFGHIJKLMNOPQRSTUVWXYZ-12", "UNFLD09", "UNFLD10"}));
+
+    // A form holds 62 names, and each of them labels its field, the last one too.
+    TestForm full("DEMO");
+    std::vector<std::string> names_in_full;
+    for (int i = 0; i < 62; ++i) {
+        const int row = 2 + i / 20, column = 2 + (i % 20) * 4;
+        names_in_full.push_back("NAME" + std::to_string(i + 1));
+        full.picture(row, column, "X").name_field(row, column, names_in_full.back());
+    }
+    std::vector<std::string> labels_in_full;
+    for (const auto& r : field_records(full)) labels_in_full.push_back(r.substr(0, r.find(' ')));
+    EXPECT_EQ(labels_in_full, names_in_full);
 }
 
 TEST_F(BmsMap, UnnamedFieldsAreNumberedOnPastNinetyNine) {

@@ -446,6 +446,10 @@ std::vector<OptionSet> option_sets() {
         {"CTRL", {{0, 0, std::string("\x01" "A\x09" "B\x0D\x0A" "C\x1A\x00", 9), 0x07}, {1, 5, "\xB3\xC4\xDB \x7F end", 0x4E},
                   {2, 0, std::string(40, '\x1B'), 0x07}}, true, 1},
         {"CARET-1", {{5, 10, "A^B ^", 0x07}, {6, 10, "^", 0x07}}, false},
+        // '...' & X'01'. from column 16 to column 72 exactly: one line; with
+        // one quote more the full stop would stand in column 73: two lines.
+        {"JOINED", {{0, 0, std::string(32, 'J') + std::string(7, '\'') + "\x01", 0x07},
+                    {1, 0, std::string(31, 'J') + std::string(8, '\'') + "\x01", 0x07}}, true, 1},
         {"LONG", {}},
     };
     // Every length a mark can give up to 40, some at the end of their row.

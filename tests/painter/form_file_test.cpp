@@ -30,6 +30,7 @@
 #include "pc/machine.hpp"
 #include "tests/harness/headless_session.hpp"
 #include "tests/harness/screen_dump.hpp"
+#include "tests/harness/umask.hpp"
 
 namespace {
 
@@ -459,10 +460,11 @@ TEST_F(FormFileTest, FailedSaveLosesNothing) {
 }
 
 // A save keeps what the form file is: a link's target is replaced and the
-// link stays; the permission bits stay; a read-only file and a name that is
-// no regular file are refused with their window, the form kept and still
-// changed, the file as it was.
+// link stays; the permission bits stay, whatever the umask; a read-only
+// file and a name that is no regular file are refused with their window,
+// the form kept and still changed, the file as it was.
 TEST_F(FormFileTest, SaveKeepsWhatTheFormFileIs) {
+    const harness::Umask umask(022);
     const Bytes old_file = file_image(painted_form(21));
     const FormImage form = painted_form(22);
     struct Case {
@@ -498,6 +500,24 @@ TEST_F(FormFileTest, SaveKeepsWhatTheFormFileIs) {
              fs::create_symlink("MIDDLE.SCR", "NEW.SCR");
          },
          true, "REAL.SCR", rw_r},
+        // Followed from the directory it is in, not from the current one.
+        {"a link in another directory to an absolute path",
+         [](const Bytes& b) {
+             fs::create_directory("FORMS");
+             write_file("FORMS/REAL.SCR", b);
+             fs::permissions("FORMS/REAL.SCR", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+             fs::create_directory("LINKS");
+             fs::create_symlink(fs::current_path() / "FORMS/REAL.SCR", "LINKS/NEW.SCR");
+             fs::create_symlink("LINKS/NEW.SCR", "NEW.SCR");
+         },
+         true, "FORMS/REAL.SCR", rw_r},
+        // The bits the umask takes from a new file stay on an old one.
+        {"a file of mode 0666",
+         [](const Bytes& b) {
+             write_file("NEW.SCR", b);
+             fs::permissions("NEW.SCR", fs::perms(0666));
+         },
+         true, "NEW.SCR", fs::perms(0666)},
         {"a read-only file",
          [](const Bytes& b) {
              write_file("NEW.SCR", b);

@@ -28,6 +28,8 @@ constexpr Byte underline_cursor_start = 0x06;
 // of 3 characters at (12, 40).
 const std::vector<Byte> three_fields = {5, 10, 5, 6, 10, 2, 7, 20, 4};
 const std::vector<Byte> one_field = {12, 40, 3};
+// The longest field the map takes, a whole row, and one of 3 behind it.
+const std::vector<Byte> whole_row_fields = {9, 0, 80, 10, 0, 3};
 
 struct Call {
     std::vector<Byte> texts;
@@ -126,6 +128,8 @@ const KeyCase key_cases[] = {
      "NNN"},
     {"TypingIntoTheLastPositionStartsTheNextField", &three_fields, start_texts, 2, "Right \"p\" Esc", "AB   CpWXYZ",
      3, esc, "NNC"},
+    {"AFieldOfEightyCharactersIsEditedAndTheNextOneAfterIt", &whole_row_fields, std::string(80, 'w') + "ABC", 1,
+     "\"q\" End \"z\" \"r\" F1", "q" + std::string(78, 'w') + "zrBC", 2, f1, "NN"},
     {"OneFieldIsLeftAndEnteredAgain", &one_field, "ABC", 1, "Right Enter Right Tab Right Down Right Up Right "
      "Shift-Tab \"z\" F1", "zBC", 1, f1, "N"},
     // The keypad: its digit keys act as the cursor keys on them, + is typed.

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "pc/dos_files.hpp"
+#include "tests/harness/umask.hpp"
 
 namespace {
 
@@ -377,18 +378,8 @@ TEST_F(DosFiles, DescriptorsAreCloseOnExecAndBlocking) {
     }
 }
 
-// The process's umask for as long as it lives.
-class Umask {
-public:
-    explicit Umask(mode_t mask) : previous_(::umask(mask)) {}
-    ~Umask() { ::umask(previous_); }
-
-private:
-    mode_t previous_;
-};
-
 TEST_F(DosFiles, CreateGivesAReadWriteHandleAndTheModeOfItsAttribute) {
-    const Umask umask(022);
+    const harness::Umask umask(022);
     make_file("OLD.TXT", "old contents");
     std::uint16_t handle = 0, done = 0;
 

@@ -90,8 +90,9 @@ TEST(FileReplacement, TwoWritersInOneDirectoryInEveryInterleaving) {
     EXPECT_EQ(interleavings, 20);
 }
 
-// Abandoned or never finished, a replacement leaves the old file and nothing else.
-TEST(FileReplacement, AbandonedLeavesTheOldFile) {
+// Abandoned or never finished, a replacement leaves the old file and nothing
+// else; one whose commit fails says so and leaves no temporary file either.
+TEST(FileReplacement, AbandonedOrFailedLeavesNoTemporaryFile) {
     harness::TemporaryDirectory directory("quorvane-replace");
     std::ofstream("KEEP.TXT", std::ios::binary) << "old";
     {
@@ -100,6 +101,18 @@ TEST(FileReplacement, AbandonedLeavesTheOldFile) {
         ASSERT_EQ(file.write(bytes("new")), pc::dos::error::none);
     }
     EXPECT_EQ(content_of("KEEP.TXT"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+
+    // The file made a directory between the start and the commit: no rename
+    // can put a file in its place.
+    FileReplacement file;
+    ASSERT_EQ(file.begin("KEEP.TXT"), pc::dos::error::none);
+    ASSERT_EQ(file.write(bytes("new")), pc::dos::error::none);
+    fs::remove("KEEP.TXT");
+    fs::create_directory("KEEP.TXT");
+    EXPECT_EQ(file.commit(), pc::dos::error::access_denied);
+    EXPECT_FALSE(file.active());
+    EXPECT_TRUE(fs::is_empty("KEEP.TXT"));
     EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
 }
 
