@@ -6,8 +6,8 @@
 // ("\x82T\x82.SCR" is the file "éTé.SCR").  A directory entry whose name is
 // not valid UTF-8, or holds a character that CP437 lacks or a control
 // character, has no DOS name: no search lists it, and no name reaches it.
-// DOS names hold no control bytes (01h-1Fh, 7Fh): a name with one names no
-// file here, as a drive letter does.
+// DOS names hold no control bytes (01h-1Fh, 7Fh): the services answer a
+// name with one "path not found", as they answer a drive letter.
 //
 // DOS names are case-insensitive: where a name as given does not exist and
 // exactly one entry of its directory matches it ignoring case, that entry is
