@@ -10,6 +10,7 @@
 #include "convert/old_form_file.hpp"
 #include "painter/form_file.hpp"
 #include "lib/files.hpp"
+#include "pc/cp437.hpp"
 #include "pc/file_replacement.hpp"
 
 namespace convert {
@@ -105,7 +106,8 @@ FileOutcome convert_form_file(const svc::FindFileRecord& record) {
     std::string name = entry_name(record);
     struct stat st {};
     // Not followed: a link, a directory, a FIFO or a device is not rewritten.
-    if (::lstat(name.c_str(), &st) != 0)
+    // The entry's name on the file system is its DOS name in UTF-8.
+    if (::lstat(pc::cp437_to_utf8(name).c_str(), &st) != 0)
         return failed(name, std::string("it cannot be found (") + std::strerror(errno) + ")");
     if (!S_ISREG(st.st_mode)) return left_alone(name, "it is not a regular file");
     if (st.st_size == painter::form_file_bytes) return left_alone(name, "it is a form file already");

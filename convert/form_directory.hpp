@@ -14,7 +14,7 @@ enum class Outcome {
 };
 
 struct FileOutcome {
-    std::string name;    // the whole name, as the directory holds it
+    std::string name;    // the whole name, as the directory search gives it (CP437)
     Outcome outcome;
     std::string reason;  // why it was left alone or failed
 };

@@ -1,11 +1,13 @@
 // DELVOTH, the form file converter: rewrites the old-layout form files of the
 // current directory as current form files, and says on the console what it
 // did with each.  It takes no arguments.  The exit code is 1 when a file
-// could not be converted, 0 otherwise.
+// could not be converted, 0 otherwise.  The lines are CP437, as the names
+// in them; the console shows them in UTF-8.
 
 #include <cstdio>
 
 #include "convert/form_directory.hpp"
+#include "pc/cp437.hpp"
 
 int main() {
     const auto outcomes = convert::convert_form_files();
@@ -15,7 +17,7 @@ int main() {
     }
     bool any_failed = false;
     for (const convert::FileOutcome& outcome : outcomes) {
-        std::puts(convert::console_line(outcome).c_str());
+        std::puts(pc::cp437_to_utf8(convert::console_line(outcome)).c_str());
         any_failed = any_failed || outcome.outcome == convert::Outcome::failed;
     }
     return any_failed ? 1 : 0;

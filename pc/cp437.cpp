@@ -1,7 +1,11 @@
 #include "cp437.hpp"
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <type_traits>
+
+#include "utf8.hpp"
 
 namespace pc {
 
@@ -44,6 +48,26 @@ std::optional<unsigned char> cp437_from_unicode(char32_t character) {
     for (std::size_t i = 0; i < cp437_to_unicode.size(); ++i)
         if (cp437_to_unicode[i] == character) return static_cast<unsigned char>(i);
     return std::nullopt;
+}
+
+std::string cp437_to_utf8(std::string_view text) {
+    std::string utf8;
+    for (const char byte : text) utf8 += cp437_glyph_utf8(static_cast<unsigned char>(byte));
+    return utf8;
+}
+
+std::optional<std::string> cp437_from_utf8(std::string_view text) {
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    std::string cp437;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const Utf8 u = utf8_at(bytes.subspan(at));
+        if (u.status != Utf8::Status::complete) return std::nullopt;
+        const std::optional<unsigned char> byte = cp437_from_unicode(u.character);
+        if (!byte) return std::nullopt;
+        cp437 += static_cast<char>(*byte);
+        at += u.length;
+    }
+    return cp437;
 }
 
 }  // namespace pc

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace pc {
@@ -36,5 +37,12 @@ std::string_view cp437_glyph_utf8(unsigned char byte);
 // the other characters for the byte whose glyph they are; nothing for a
 // character CP437 lacks.
 std::optional<unsigned char> cp437_from_unicode(char32_t character);
+
+// CP437 text as the UTF-8 of its glyphs.
+std::string cp437_to_utf8(std::string_view text);
+
+// UTF-8 text as CP437, each character as cp437_from_unicode takes it;
+// nothing when the text is not valid UTF-8 or holds a character CP437 lacks.
+std::optional<std::string> cp437_from_utf8(std::string_view text);
 
 }  // namespace pc

@@ -14,6 +14,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "cp437.hpp"
+
 namespace pc::dos {
 
 namespace {
@@ -72,6 +74,13 @@ bool starts_with_drive(std::string_view name) {
            ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
 }
 
+// A byte a DOS name may hold: any but the control bytes.  Each stands for
+// its CP437 character, which the file system's name holds in UTF-8.
+bool name_byte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x20 && byte != 0x7F;
+}
+
 }  // namespace
 
 std::string resolve_name(std::string_view name) {
@@ -98,10 +107,16 @@ std::string resolve_name(std::string_view name) {
 
 std::optional<std::string> host_name(std::string_view name) {
     name = name.substr(0, name.find('\0'));
-    if (starts_with_drive(name)) return std::nullopt;
-    std::string path(name);
+    if (starts_with_drive(name) || !std::ranges::all_of(name, name_byte)) return std::nullopt;
+    std::string path = cp437_to_utf8(name);
     std::ranges::replace(path, '\\', '/');
     return path;
+}
+
+std::optional<std::string> dos_entry_name(std::string_view entry) {
+    std::optional<std::string> name = cp437_from_utf8(entry);
+    if (name && !std::ranges::all_of(*name, name_byte)) return std::nullopt;
+    return name;
 }
 
 bool read_only(unsigned mode) {

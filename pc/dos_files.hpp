@@ -2,6 +2,13 @@
 // The DOS file services over POSIX: names are byte strings as a DOS program
 // passes them (without the terminating NUL), answers are DOS error codes.
 //
+// A DOS name is CP437; on the file system it is the same characters in UTF-8
+// ("\x82T\x82.SCR" is the file "éTé.SCR").  A directory entry whose name is
+// not valid UTF-8, or holds a character that CP437 lacks or a control
+// character, has no DOS name: no search lists it, and no name reaches it.
+// DOS names hold no control bytes (01h-1Fh, 7Fh): the services answer a
+// name with one "path not found", as they answer a drive letter.
+//
 // DOS names are case-insensitive: where a name as given does not exist and
 // exactly one entry of its directory matches it ignoring case, that entry is
 // the one meant.  "\" separates directories as "/" does.  A name that starts
@@ -72,12 +79,18 @@ inline constexpr std::uint8_t current = 1;
 inline constexpr std::uint8_t end = 2;
 }  // namespace seek_from
 
-// The path a DOS name stands for on this machine, after the case rule.
+// The path that a path of this machine (as host_name gives it) stands for,
+// after the case rule.
 std::string resolve_name(std::string_view name);
 
-// The name a DOS program gives, up to its NUL, with "\" turned into "/";
-// nothing when it starts with a drive letter.
+// The path of the name a DOS program gives, up to its NUL: in UTF-8, with
+// "\" turned into "/"; nothing when it starts with a drive letter or holds
+// a control byte.
 std::optional<std::string> host_name(std::string_view name);
+
+// The DOS name of a directory entry: its name in CP437; nothing when it has
+// none.
+std::optional<std::string> dos_entry_name(std::string_view entry);
 
 // Whether a file of this mode has the DOS read-only attribute.
 bool read_only(unsigned mode);
@@ -146,12 +159,13 @@ struct SearchRecord {
 std::uint8_t find_first(SearchRecord& record, std::string_view spec, std::uint8_t search_attributes);  // 4Eh
 std::uint8_t find_next(SearchRecord& record);                                                           // 4Fh
 
-// True when a DOS wildcard pattern ("*.SCR", "A?C.*") matches a name, ignoring case.
+// True when a DOS wildcard pattern ("*.SCR", "A?C.*") matches a DOS name, ignoring case.
 // Names that do not have the DOS shape (at most 8 characters, a dot, at most 3) never match.
 bool wildcard_matches(std::string_view pattern, std::string_view name);
 
 // The environment block: "NAME=value" strings each ended by a NUL, and one
-// more NUL after the last, built from the process environment.
+// more NUL after the last, built from the process environment in CP437 (a
+// variable that has no CP437 form is left out).
 std::vector<std::uint8_t> environment_block();
 
 }  // namespace pc::dos

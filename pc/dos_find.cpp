@@ -6,7 +6,8 @@
 // search sees only names of the 8.3 shape: a base of one to eight characters,
 // at most one dot, an extension of at most three, and no '*' or '?' (which
 // would act as wildcards in the name).  The other characters of a name are
-// not checked, so a name with a blank or a '+' is seen.
+// not checked, so a name with a blank or a '+' is seen.  The shape is that of
+// the DOS name, in CP437 characters: an entry with no DOS name is not seen.
 
 #include "dos_files.hpp"
 
@@ -103,18 +104,20 @@ std::uint8_t find_first(SearchRecord& record, std::string_view spec, std::uint8_
     record.next = 0;
     const std::optional<std::string> host_spec = host_name(spec);
     if (!host_spec) return error::path_not_found;
-    spec = *host_spec;
 
     // A volume label search: this machine's disks have none.
     if (search_attributes == attribute::volume_label) return error::no_more_files;
 
-    const auto slash = spec.rfind('/');
-    const std::string_view pattern = slash == std::string_view::npos ? spec : spec.substr(slash + 1);
+    // The pattern is matched as the program gave it, against DOS names.
+    const std::string_view dos_spec = spec.substr(0, spec.find('\0'));
+    const std::string_view pattern = dos_spec.substr(dos_spec.find_last_of("/\\") + 1);
+    const std::string_view path = *host_spec;
+    const auto slash = path.rfind('/');
     std::string directory = ".";
     if (slash == 0)
         directory = "/";
     else if (slash != std::string_view::npos)
-        directory = resolve_name(spec.substr(0, slash));
+        directory = resolve_name(path.substr(0, slash));
 
     DIR* dir = ::opendir(directory.c_str());
     if (dir == nullptr) return errno == ENOENT || errno == ENOTDIR ? error::path_not_found : error_code(errno);
@@ -125,8 +128,8 @@ std::uint8_t find_first(SearchRecord& record, std::string_view spec, std::uint8_
     constexpr std::uint8_t special = attribute::system | attribute::directory;
     const int dir_fd = ::dirfd(dir);
     while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name = entry->d_name;
-        if (!wildcard_matches(pattern, name)) continue;
+        const std::optional<std::string> name = dos_entry_name(entry->d_name);
+        if (!name || !wildcard_matches(pattern, *name)) continue;
         struct stat st {};
         // A dangling link is still an entry: lstat shows it, as a system file.
         if (::fstatat(dir_fd, entry->d_name, &st, 0) != 0 &&
@@ -140,7 +143,7 @@ std::uint8_t find_first(SearchRecord& record, std::string_view spec, std::uint8_
         const auto size = S_ISDIR(st.st_mode) ? 0 : std::min<std::uintmax_t>(
                                                        static_cast<std::uintmax_t>(st.st_size),
                                                        std::numeric_limits<std::uint32_t>::max());
-        record.matches.push_back({std::string(name), bits, stamp.time, stamp.date, static_cast<std::uint32_t>(size)});
+        record.matches.push_back({*name, bits, stamp.time, stamp.date, static_cast<std::uint32_t>(size)});
     }
     ::closedir(dir);
 

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <optional>
 
 #include "dos_files.hpp"
 
@@ -62,7 +63,9 @@ std::string follow_links(const std::string& path) {
 std::uint8_t FileReplacement::begin(std::string_view name) {
     abandon();
     refused_ = false;
-    target_ = follow_links(resolve_name(name));
+    const std::optional<std::string> path = host_name(name);
+    target_ = path ? follow_links(resolve_name(*path)) : std::string();
+    if (!path) return error::path_not_found;
     struct stat st {};
     mode_t mode = 0666;  // less the umask, as for any file the user creates
     bool exists = false;

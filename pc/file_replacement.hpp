@@ -6,9 +6,10 @@
 // and leaves the old file as it was; a file of some other name is never
 // touched.
 //
-// The name follows the DOS case rule.  A symbolic link is followed: its
-// target is replaced, the link stays.  The new file gets the permission bits
-// of the old one (a new name those of a file the user creates).  A name
+// The name is a DOS name, in CP437, and follows the DOS case rule (see
+// dos_files.hpp).  A symbolic link is followed: its target is replaced, the
+// link stays.  The new file gets the permission bits of the old one (a new
+// name those of a file the user creates).  A name
 // that stands for something other than a regular file (a directory, a FIFO,
 // a device), and a read-only file (one without its owner's write bit, as
 // DOS has the read-only attribute), are refused: access denied.

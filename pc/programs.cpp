@@ -116,13 +116,15 @@ std::string entry_name(std::string_view name) {
 std::optional<std::string> find_module_file(std::string_view name) {
     // A program is called by its name alone, never by a path.
     if (name.empty() || name.find_first_of("/\\") != std::string_view::npos) return std::nullopt;
-    if (auto path = regular_file_in("", name)) return path;
+    const std::optional<std::string> file_name = dos::host_name(name);
+    if (!file_name) return std::nullopt;
+    if (auto path = regular_file_in("", *file_name)) return path;
     const char* search_path = std::getenv("PATH");
     if (search_path == nullptr) return std::nullopt;
     std::string_view rest(search_path);
     for (;;) {
         const auto colon = rest.find(':');
-        if (auto path = regular_file_in(rest.substr(0, colon), name)) return path;
+        if (auto path = regular_file_in(rest.substr(0, colon), *file_name)) return path;
         if (colon == std::string_view::npos) return std::nullopt;
         rest.remove_prefix(colon + 1);
     }

@@ -194,6 +194,14 @@ TEST(Delvoth, DirectoryContentsToFilesLinesAndExitCode) {
          {{"RO.SCR", old_file}, {"RW.SCR", old_file_converted}},
          {line("RO.SCR       ", "failed: it is read-only"), line("RW.SCR       ", "converted")},
          1},
+        {"a name beyond ASCII is shown in UTF-8, padded by its characters; one CP437 lacks is no form file",
+         [] {
+             write_file("été.SCR", old_file);
+             write_file("€.SCR", old_file);
+         },
+         {{"été.SCR", old_file_converted}, {"€.SCR", old_file}},
+         {line("été.SCR      ", "converted")},
+         0},
         {"other names are not form files",
          [] {
              write_file("A.SCRX", old_file);

@@ -392,6 +392,23 @@ TEST_F(Environment, CopiesTheBlockThenZeroBytesAndNoMore) {
     EXPECT_EQ(std::vector<Byte>(data.begin() + 45, data.begin() + 51), (std::vector<Byte>{0, 0, 0, 0, 0, 0xEE}));
 }
 
+// The block is CP437, as the names the programs hand to the file services:
+// a variable that CP437 cannot hold is left out.
+TEST_F(Environment, IsCp437AndLeavesOutWhatCp437CannotHold) {
+    char cobdir[] = "COBDIR=/home/josé/cobol";
+    char euro[] = "PRICE=5 €";
+    char cjk[] = "HOME=/home/表";
+    char not_utf8[] = "OLD=\x82T\x82";
+    char plain[] = "A=1";
+    char* variables[] = {cobdir, euro, cjk, not_utf8, plain, nullptr};
+    environ = variables;
+
+    const std::string block("COBDIR=/home/jos\x82/cobol\0A=1\0\0", 27);
+    std::vector<Byte> data(27, 0xEE);
+    svc::HRD_GET_ENVIRONMENT(svc::word(27), data);
+    EXPECT_EQ(std::string(data.begin(), data.end()), block);
+}
+
 TEST_F(Environment, IsReadAtEachCall) {
     char* none[] = {nullptr};
     environ = none;

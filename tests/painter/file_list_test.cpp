@@ -350,6 +350,13 @@ TEST_F(FileListTest, OnlyPlainFormFilesThatOpenAgainByTheirBaseAreListed) {
         {"A?B.SCR", false},
         {"C\x01.SCR", false},
         {"NOTE.TXT", false},
+        // Names beyond ASCII: the file's name is UTF-8, the DOS name CP437.
+        {"ünï.scr", true},   // opened as üNï.SCR
+        {"ÇA.SCR", true},    // as it stands; Ça.SCR is never reached
+        {"Ça.SCR", false},
+        {"A☺.SCR", false},   // the screen's glyph of 01h: no DOS name
+        {"€.SCR", false},    // CP437 lacks it
+        {"\x82T\x82.SCR", false},  // not UTF-8
     };
     for (std::size_t i = 0; i < std::size(rows); ++i) write_file(rows[i].name, Bytes(8000, static_cast<Byte>(i + 1)));
     write_file("READONLY.SCR", Bytes(8000, 0xEE));

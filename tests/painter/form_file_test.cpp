@@ -187,6 +187,7 @@ TEST_F(FormFileTest, FileNameIsTheUpperCasedScreenNameUpToItsFirstBlank) {
         {"AB CDEF ", "Enter", "AB.SCR", "AB CDEF "},
         {" ABC    ", "Enter", ".SCR", " ABC    "},
         {"ABCDEFGH", "Enter", "ABCDEFGH.SCR", "ABCDEFGH"},
+        {"NEW     ", "0x82 \"t\" 0x82 Enter", "éTé.SCR", "\x82T\x82     "},  // CP437 typed, UTF-8 on disk
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -198,6 +199,22 @@ TEST_F(FormFileTest, FileNameIsTheUpperCasedScreenNameUpToItsFirstBlank) {
         EXPECT_EQ(entries(), std::set<std::string>{c.file});
         EXPECT_EQ(fs::file_size(c.file), 8000u);
         EXPECT_EQ(name_of(state), c.name_after);
+    }
+}
+
+// A form file another program named in UTF-8, loaded by its name typed in
+// CP437 (upper-cased by the prompt, then the case rule) and from the list.
+TEST_F(FormFileTest, AFormFileNamedBeyondAsciiLoadsByItsNameAndFromTheList) {
+    const FormImage painted = painted_form(31);
+    write_file("ünï.SCR", file_image(painted));
+    for (const char* keys : {"0x81 \"n\" 0x8B Enter", "F2 Enter Enter"}) {
+        SCOPED_TRACE(keys);
+        harness::HeadlessSession session(keys);
+        PainterState state;
+        painter::load_form(state);
+        EXPECT_EQ(session.events_left(), 0u);
+        EXPECT_TRUE(same(state.form, painted));
+        EXPECT_EQ(name_of(state), "\x81N\x8B     ");
     }
 }
 

@@ -277,8 +277,10 @@ TEST_F(HelpViewerTest, TheLibraryInTheCobdirDirectory) {
     // The temporary directory's path has small letters: the value is used as it stands.
     fs::create_directory("cobol");
     fs::create_directory("cobol tools");
+    fs::create_directory("outils été");
     test_library("COBD").write("cobol/SORNEKA.SIL");
     test_library("TOOL").write("cobol tools/SORNEKA.SIL");
+    test_library("OUTE").write("outils été/SORNEKA.SIL");
     const std::string cobol = (directory_.path() / "cobol").string();
     struct Case {
         std::string value;
@@ -290,6 +292,7 @@ TEST_F(HelpViewerTest, TheLibraryInTheCobdirDirectory) {
         {cobol + "//", "COBD 01"},
         {"cobol", "COBD 01"},  // relative to the current directory
         {(directory_.path() / "cobol tools").string(), "TOOL 01"},
+        {(directory_.path() / "outils été").string(), "OUTE 01"},  // a directory name beyond ASCII, in UTF-8
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("COBDIR=" + c.value);

@@ -193,6 +193,11 @@ TEST_F(ProgramsByName, NamesAreMatchedAsDosNames) {
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].entry, "ZARKE");
 
+    // A DOS name is CP437; the file's name is UTF-8.
+    std::ofstream(cwd() / "ÉTÉ.EXE") << "x";
+    EXPECT_EQ(programs::find_module_file("\x90T\x90.EXE"), "./ÉTÉ.EXE");
+    EXPECT_EQ(programs::find_module_file("\x90t\x90.exe"), "./ÉTÉ.EXE");
+
     int registered_calls = 0;
     programs::register_program("SORNEKA", [&](unsigned char* const*, int) { return ++registered_calls; });
     EXPECT_EQ(programs::call_program("sorneka", areas_.all()).outcome, Outcome::called);
