@@ -27,6 +27,7 @@
 #include "lib/conversions.hpp"
 #include "lib/files.hpp"
 #include "pc/dos_files.hpp"
+#include "pc/ending_signals.hpp"
 #include "pc/file_replacement.hpp"
 #include "prompt.hpp"
 #include "window_image.hpp"
@@ -168,18 +169,24 @@ ReadOutcome read_form_file(const svc::FileName& path, FormImage& form) {
     return whole ? ReadOutcome::read : ReadOutcome::not_a_form_file;
 }
 
-enum class WriteOutcome { written, refused, failed };
+enum class WriteOutcome { saved, refused, failed };
 
-// Puts the four layers in the form file's place.  Refused: the form file is
-// read-only, or no regular file.
-WriteOutcome write_form_file(const std::string& name, FormImage& form) {
+// Puts the four layers in the form file's place and marks the form saved.
+// The two are one step as far as an ending signal can tell: the way out on
+// one finds the old file with the form still changed, and rescues the form,
+// or the new file with the form saved.  Refused: the form file is read-only,
+// or no regular file.
+WriteOutcome save_to_form_file(const std::string& name, PainterState& state) {
     pc::dos::FileReplacement file;
     std::uint8_t status = file.begin(name);
     if (file.refused()) return WriteOutcome::refused;
-    for (const Layer* layer : layers(form))
+    for (const Layer* layer : layers(state.form))
         if (status == pc::dos::error::none) status = file.write(*layer);
-    if (status == pc::dos::error::none) status = file.commit();
-    return status == pc::dos::error::none ? WriteOutcome::written : WriteOutcome::failed;
+    if (status != pc::dos::error::none) return WriteOutcome::failed;
+    const pc::EndingSignalsHeld held;
+    if (file.commit() != pc::dos::error::none) return WriteOutcome::failed;
+    state.modified_flag = 'N';
+    return WriteOutcome::saved;
 }
 
 }  // namespace
@@ -210,12 +217,11 @@ void load_form(PainterState& state) {
 
 bool save_form(PainterState& state) {
     if (!ask_form_file(state, save_prompt(), save_help_topic)) return true;
-    const WriteOutcome outcome = write_form_file(form_file_name(state), state.form);
-    if (outcome != WriteOutcome::written) {
+    const WriteOutcome outcome = save_to_form_file(form_file_name(state), state);
+    if (outcome != WriteOutcome::saved) {
         draw_and_wait(outcome == WriteOutcome::refused ? refused_error() : save_error());
         return false;
     }
-    state.modified_flag = 'N';
     return true;
 }
 

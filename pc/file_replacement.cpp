@@ -15,6 +15,8 @@
 #include <optional>
 
 #include "dos_files.hpp"
+#include "ending_signals.hpp"
+#include "temporary_files.hpp"
 
 namespace pc::dos {
 
@@ -42,6 +44,26 @@ std::string temporary_name(const std::string& directory, int attempt) {
     std::string name = directory + "QV";
     for (int i = 0; i < 6; ++i) name += digits[(mix >> (5 * i)) & 31];
     return name + ".$$$";
+}
+
+// Creates the temporary file and notes it, one step as far as an ending
+// signal can tell; the descriptor, or -1 with errno set.  Every slot taken
+// counts as too many open files.
+int create_noted(const std::string& path, mode_t mode, int& slot) {
+    const EndingSignalsHeld held;
+    int fd = -1;
+    do {
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return -1;
+    slot = note_temporary_file(path);
+    if (slot < 0) {
+        ::unlink(path.c_str());
+        ::close(fd);
+        errno = EMFILE;
+        return -1;
+    }
+    return fd;
 }
 
 }  // namespace
@@ -81,9 +103,7 @@ std::uint8_t FileReplacement::begin(std::string_view name) {
     const std::string directory = directory_of(target_);
     for (int attempt = 0; attempt < name_attempts && fd_ < 0; ++attempt) {
         temporary_ = temporary_name(directory, attempt);
-        do {
-            fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        } while (fd_ < 0 && errno == EINTR);
+        fd_ = create_noted(temporary_, mode, slot_);
         if (fd_ < 0 && errno != EEXIST) break;
     }
     if (fd_ < 0) {
@@ -124,9 +144,14 @@ std::uint8_t FileReplacement::commit() {
         failure = error_code(flush_error, Transfer::write);
     else if (!closed)
         failure = error_code(close_error, Transfer::write);
-    else if (std::rename(temporary_.c_str(), target_.c_str()) != 0)
+    // The new file takes the name, or is removed, and is forgotten, as one
+    // step: a signal finds the old file and the temporary, or the new file.
+    const EndingSignalsHeld held;
+    if (failure == error::none && std::rename(temporary_.c_str(), target_.c_str()) != 0)
         failure = errno == EXDEV ? error::not_same_device : error_code(errno);
     if (failure != error::none) ::unlink(temporary_.c_str());
+    forget_temporary_file(slot_);
+    slot_ = -1;
     temporary_.clear();
     return failure;
 }
@@ -135,7 +160,10 @@ void FileReplacement::abandon() {
     if (fd_ < 0) return;
     ::close(fd_);
     fd_ = -1;
+    const EndingSignalsHeld held;
     ::unlink(temporary_.c_str());
+    forget_temporary_file(slot_);
+    slot_ = -1;
     temporary_.clear();
 }
 

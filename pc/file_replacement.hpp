@@ -6,13 +6,21 @@
 // and leaves the old file as it was; a file of some other name is never
 // touched.
 //
+// The way out on an ending signal, where the terminal's handlers are
+// installed (pc/terminal/signals.hpp), removes the temporary file of a
+// replacement not yet committed; the rename and that file's leaving the list
+// of temporaries are one step (pc/temporary_files.hpp).  So a signal leaves
+// the old file or the new one, and no temporary file.  A caller whose own
+// state changes with the file holds the ending signals across commit() and
+// that change (pc/ending_signals.hpp).
+//
 // The name is a DOS name, in CP437, and follows the DOS case rule (see
 // dos_files.hpp).  A symbolic link is followed: its target is replaced, the
 // link stays.  The new file gets the permission bits of the old one (a new
-// name those of a file the user creates).  A name
-// that stands for something other than a regular file (a directory, a FIFO,
-// a device), and a read-only file (one without its owner's write bit, as
-// DOS has the read-only attribute), are refused: access denied.
+// name those of a file the user creates).  A name that stands for something
+// other than a regular file (a directory, a FIFO, a device), and a read-only
+// file (one without its owner's write bit, as DOS has the read-only
+// attribute), are refused: access denied.
 
 #include <cstdint>
 #include <span>
@@ -47,6 +55,7 @@ public:
 
 private:
     int fd_ = -1;
+    int slot_ = -1;  // the temporary file's, in pc/temporary_files.hpp
     bool refused_ = false;
     std::string target_;
     std::string temporary_;

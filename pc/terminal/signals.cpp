@@ -12,23 +12,13 @@
 #include <cerrno>
 #include <csignal>
 
+#include "pc/ending_signals.hpp"
 #include "pc/rescue.hpp"
+#include "pc/temporary_files.hpp"
 
 namespace pc::terminal {
 
 namespace {
-
-// Every signal whose default action ends the process, but SIGKILL and
-// SIGXFSZ (ignored, below), and the real-time signals with them.
-constexpr std::array ending_signals = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGALRM, SIGUSR1,   SIGUSR2, SIGVTALRM,
-                                       SIGPROF, SIGXCPU, SIGPIPE, SIGPWR,  SIGIO,   SIGSTKFLT, SIGSEGV, SIGBUS,
-                                       SIGFPE,  SIGILL,  SIGABRT, SIGSYS,  SIGTRAP};
-
-template <class F>
-void for_each_ending_signal(F f) {
-    for (int s : ending_signals) f(s);
-    for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) f(s);
-}
 
 // What the handlers need, set before they are installed; a handler only
 // reads it (and writes the resize pipe).
@@ -70,7 +60,10 @@ void restore_terminal() {
 }
 
 void on_ending_signal(int signal_number) {
-    // The work first: the terminal may be gone already.
+    // The files first, as the terminal may be gone already: the temporary
+    // files of replacements not committed go, their old files stay; then the
+    // rescue, which on a full disk may need the room they took.
+    dos::remove_temporary_files();
     write_rescue_file();
     restore_terminal();
     // Then what the signal did before: end the process, or the handler that
@@ -117,13 +110,6 @@ void on_resize(int) {
     errno = saved_errno;
 }
 
-sigset_t ending_set() {
-    sigset_t set;
-    sigemptyset(&set);
-    for_each_ending_signal([&set](int s) { sigaddset(&set, s); });
-    return set;
-}
-
 }  // namespace
 
 void set_resume_output(std::string_view resume_output) {
@@ -150,7 +136,7 @@ void install_restore_handlers(int fd, const termios& saved_mode, std::string_vie
     // other ending signals wait, so that the rescue and the restore are
     // done once, whole.
     struct sigaction action {};
-    action.sa_mask = ending_set();
+    action.sa_mask = ending_signal_set();
     action.sa_handler = on_ending_signal;
     action.sa_flags = SA_RESETHAND | SA_ONSTACK;
     for_each_ending_signal([&action](int s) {
@@ -191,13 +177,6 @@ void remove_restore_handlers() {
     restore_fd = -1;
     installed = false;
 }
-
-EndingSignalsHeld::EndingSignalsHeld() {
-    const sigset_t set = ending_set();
-    ::pthread_sigmask(SIG_BLOCK, &set, &previous_);
-}
-
-EndingSignalsHeld::~EndingSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
 
 int resize_fd() { return resize_pipe[0]; }
 

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "pc/cp437.hpp"
+#include "pc/ending_signals.hpp"
 #include "pc/machine.hpp"
 #include "pc/terminal/rendition.hpp"
 #include "pc/terminal/signals.hpp"

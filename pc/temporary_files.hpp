@@ -1,0 +1,31 @@
+#pragma once
+// The temporary files of the replacements under way (see
+// pc/file_replacement.hpp), kept where a signal handler can find them: the
+// way out on an ending signal removes them (pc/terminal/signals.hpp), so that
+// a replacement cut short leaves the old file and nothing beside it.
+//
+// A temporary file is noted in the same step as it is made, and forgotten in
+// the same step as it takes its file's place or is removed, both with the
+// ending signals held (pc/ending_signals.hpp): a signal never finds a file
+// noted that is not one of this process's temporaries, nor one of them not
+// noted.  The paths are kept in fixed slots, so that the removal needs no
+// allocation; the slots are taken and freed by the program's one thread.
+
+#include <cstddef>
+#include <string_view>
+
+namespace pc::dos {
+
+inline constexpr std::size_t most_temporary_files = 16;
+
+// A slot holding the path, or -1 when every slot is taken or the path is too
+// long to be a file's.
+int note_temporary_file(std::string_view path);
+// Frees the slot; nothing for -1.
+void forget_temporary_file(int slot);
+
+// Removes every temporary file noted, by the path noted.  Only system calls:
+// safe in a signal handler.
+void remove_temporary_files();
+
+}  // namespace pc::dos
