@@ -68,10 +68,19 @@ bool on_screen(int row, int column) {
 }
 
 // An erase leaves a blank with only the background colour: it shows the
-// same as such a blank in any foreground, blinking or not, never underlined.
-bool erasable(const Look& look) { return look.glyph == ' ' && !look.rendition.underline; }
+// same as any blank in that background, in any foreground, blinking or
+// not, never underlined.
+bool erasable(const Look& look) { return draws_nothing(look.glyph) && !look.rendition.underline; }
 bool erase_alike(const Look& a, const Look& b) {
     return erasable(a) && erasable(b) && a.rendition.background == b.rendition.background;
+}
+
+// What writing a cell again in the pen puts there, where a person would see
+// no change: its own glyph, for a blank the one-byte blank.
+std::optional<Look> written_again(const Look& shown, const Rendition& pen) {
+    const Look again{draws_nothing(shown.glyph) ? std::uint8_t{' '} : shown.glyph, pen};
+    if (!looks_alike(again, shown)) return std::nullopt;
+    return again;
 }
 
 }  // namespace
@@ -191,8 +200,8 @@ void Renderer::apply_scroll(std::string& out, const RowScroll& scroll, const Fra
 }
 
 // The cheapest way there: an absolute CUP, CHA or CUF along the row, or
-// writing the unchanged cells in between again when they are in the
-// current pen and their glyphs take fewer bytes.
+// writing the cells in between again when they look the same written in
+// the current pen and their glyphs take fewer bytes.
 void Renderer::move_to(std::string& out, Position target) {
     if (terminal_cursor_ == target) return;
     enum class Way { cup, cha, cuf, rewrite } way = Way::cup;
@@ -212,9 +221,9 @@ void Renderer::move_to(std::string& out, Position target) {
                 std::size_t bytes = 0;
                 int column = from;
                 for (; column < target.column && bytes < best; ++column) {
-                    const Look& look = shown_[target.row * screen_columns + column];
-                    if (look.rendition != *pen_) break;
-                    bytes += cp437_glyph_utf8(look.glyph).size();
+                    const auto again = written_again(shown_[target.row * screen_columns + column], *pen_);
+                    if (!again) break;
+                    bytes += cp437_glyph_utf8(again->glyph).size();
                 }
                 if (column == target.column && bytes < best) way = Way::rewrite;
             }
@@ -225,8 +234,11 @@ void Renderer::move_to(std::string& out, Position target) {
     case Way::cha: append_one_parameter(out, target.column + 1, 'G'); break;
     case Way::cuf: append_one_parameter(out, target.column - terminal_cursor_->column, 'C'); break;
     case Way::rewrite:
-        for (int column = terminal_cursor_->column; column < target.column; ++column)
-            out += cp437_glyph_utf8(shown_[target.row * screen_columns + column].glyph);
+        for (int column = terminal_cursor_->column; column < target.column; ++column) {
+            Look& shown = shown_[target.row * screen_columns + column];
+            shown = *written_again(shown, *pen_);
+            out += cp437_glyph_utf8(shown.glyph);
+        }
         break;
     }
     terminal_cursor_ = target;
@@ -273,7 +285,9 @@ void Renderer::draw_row(std::string& out, const Frame& frame, int row, bool same
             continue;
         }
         want[column] = look_of(character, attribute, frame.monochrome, frame.blink_enabled);
-        changed[column] = !screen_known_ || shown_[cell] != want[column];
+        // A cell that looks the same need not go out: what it shows stays
+        // what the terminal holds.
+        changed[column] = !screen_known_ || !looks_alike(shown_[cell], want[column]);
     }
     for (int column = 0; column < screen_columns; ++column) {
         if (!changed[column]) continue;

@@ -1,7 +1,8 @@
 #pragma once
 // The screen of the terminal front end: turns what the PC shows (its visible
 // text page, the cursor, the blink setting) into ANSI/ECMA-48 output that
-// brings the terminal's screen up to date, writing only what changed.
+// brings the terminal's screen up to date, writing only the cells whose
+// look changed.
 
 #include <array>
 #include <bitset>
@@ -53,10 +54,10 @@ class Renderer {
 public:
     explicit Renderer(RendererOptions options = {});
 
-    // The bytes that turn what the terminal shows into `frame`: the cells that
-    // changed, then the cursor's position, shape and visibility where they
-    // changed.  Addresses rows 1-25 and columns 1-80 of a terminal at least
-    // that large.
+    // The bytes that turn what the terminal shows into `frame`: the cells
+    // whose look changed (looks_alike), then the cursor's position, shape
+    // and visibility where they changed.  Addresses rows 1-25 and columns
+    // 1-80 of a terminal at least that large.
     // Where the terminal can scroll too, the scrolls noted since the last
     // render are sent as scrolls of the terminal's rows (a scroll region,
     // then index or reverse index) when that takes fewer bytes.

@@ -122,6 +122,15 @@ Look look_of(std::uint8_t character, std::uint8_t attribute, bool monochrome, bo
                            : colour_rendition(attribute, blink_enabled)};
 }
 
+bool looks_alike(const Look& a, const Look& b) {
+    const bool blank = draws_nothing(a.glyph);
+    if (blank != draws_nothing(b.glyph)) return false;
+    if (!blank) return a == b;
+    const Rendition &x = a.rendition, &y = b.rendition;
+    if (x.background != y.background || x.underline != y.underline) return false;
+    return !x.underline || (x.foreground == y.foreground && x.blink == y.blink);
+}
+
 void append_sgr(std::string& out, const std::optional<Rendition>& from, const Rendition& to, bool truecolor) {
     if (from == to) return;
     Parameters reset;

@@ -28,6 +28,16 @@ struct Look {
 // blinks the cell, else it brightens the background.
 Look look_of(std::uint8_t character, std::uint8_t attribute, bool monochrome, bool blink_enabled);
 
+// The codes whose glyph in the adapter's font has no dot set: a cell of one
+// shows its background only, or its underline where it has one.
+constexpr bool draws_nothing(std::uint8_t glyph) { return glyph == 0x00 || glyph == ' ' || glyph == 0xFF; }
+
+// Whether the two cells show the same to a person.  A blank (a glyph that
+// draws nothing, not underlined) shows only its background colour, whatever
+// its foreground and blink; an underlined blank shows its underline in its
+// foreground colour, blinking or not; a glyph shows everything.
+bool looks_alike(const Look& a, const Look& b);
+
 // Appends the SGR sequence that takes the terminal from `from` (nothing: not
 // known) to `to`, in as few bytes as possible; nothing when they are equal.
 // truecolor: the exact PC colours as 24-bit RGB, else the 16 ANSI colours.

@@ -2,26 +2,33 @@
 // through the terminal front end into a stand-in terminal that counts every
 // byte, frame and system call.  Each step is the difference between a run
 // with its keys and a run without them.  Beside its bytes stands the
-// shortest stream for the same change of the screen (a model: the shortest
-// cursor movement and SGR before each changed cell, its glyph's bytes, and
-// the cursor put where it goes).  Argument erase: 1 a terminal that erases
-// in the background colour (and says so), 0 one that does not.
+// shortest stream for the same changes of the screen, key by key as the
+// user sees them (a model: the shortest cursor movement and SGR before each
+// cell whose look changed, its glyph's bytes, and the cursor put where it
+// goes).  Argument erase: 1 a terminal that erases in the background colour
+// (and says so), 0 one that does not.
 //
 // Counters: bytes, frames, shortest, ratio = bytes / shortest, and for the
 // keys in the data mode system_calls per key.
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
-#include <optional>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "painter/form_file.hpp"
 #include "pc/cp437.hpp"
 #include "pc/machine.hpp"
 #include "pc/terminal/rendition.hpp"
@@ -84,19 +91,23 @@ std::size_t move_bytes(int row_at, int column_at, int row, int column) {
     return best;
 }
 
+pc::terminal::Look look_at(const Frame& frame, int cell) {
+    return pc::terminal::look_of(frame.cells[cell * 2], frame.cells[cell * 2 + 1], frame.monochrome,
+                                 frame.blink_enabled);
+}
+
 // The shortest bytes that take the terminal from one screen to the other,
 // the cursor and the pen where the first screen left them: before each
-// changed cell the shortest move to it and the SGR of its colours where
-// they change, its glyph, then the cursor to its place.
+// cell whose look changed the shortest move to it and the SGR of its
+// colours where they change, its glyph, then the cursor to its place.
 std::size_t shortest_stream(const Frame& from, const Frame& to) {
     std::size_t bytes = 0;
     std::optional<pc::terminal::Rendition> pen;
     int row_at = from.cursor_row, column_at = from.cursor_column;
     for (int cell = 0; cell < 2000; ++cell) {
-        if (from.cells[cell * 2] == to.cells[cell * 2] && from.cells[cell * 2 + 1] == to.cells[cell * 2 + 1]) continue;
+        const auto look = look_at(to, cell);
+        if (pc::terminal::looks_alike(look_at(from, cell), look)) continue;
         const int row = cell / 80, column = cell % 80;
-        const auto look = pc::terminal::look_of(to.cells[cell * 2], to.cells[cell * 2 + 1], to.monochrome,
-                                                to.blink_enabled);
         bytes += move_bytes(row_at, column_at, row, column);
         std::string sgr;
         if (pen) pc::terminal::append_sgr(sgr, pen, look.rendition, false);
@@ -108,6 +119,21 @@ std::size_t shortest_stream(const Frame& from, const Frame& to) {
     return bytes + move_bytes(row_at, column_at, to.cursor_row, to.cursor_column);
 }
 
+// The shortest stream of a step as the user sees it: the screen after each
+// of its keys from the screen before it, summed.
+std::size_t shortest_key_by_key(const Keys& before, const Keys& step, const Frame& screen_before, bool erases) {
+    std::size_t bytes = 0;
+    Frame seen = screen_before;
+    Keys keys = before;
+    for (const std::string& key : step) {
+        keys.push_back(key);
+        const Frame next = run_painter(keys, erases).screen;
+        bytes += shortest_stream(seen, next);
+        seen = next;
+    }
+    return bytes;
+}
+
 void report(benchmark::State& state, const Keys& before, const Keys& step) {
     const bool erases = state.range(0) != 0;
     Outcome without{}, with{};
@@ -116,7 +142,7 @@ void report(benchmark::State& state, const Keys& before, const Keys& step) {
         with = run_painter(before + step, erases);
     }
     const std::size_t bytes = with.bytes - without.bytes;
-    const std::size_t shortest = shortest_stream(before.empty() ? Frame{} : without.screen, with.screen);
+    const std::size_t shortest = shortest_key_by_key(before, step, without.screen, erases);
     state.counters["bytes"] = static_cast<double>(bytes);
     state.counters["frames"] = with.frames - without.frames;
     state.counters["shortest"] = static_cast<double>(shortest);
@@ -141,6 +167,42 @@ Keys dense_form() {
     return keys + Keys{f2};
 }
 
+// Twelve form files in the directory the painter works in, for the life of
+// the object: 8000 bytes each, all stamped with one time, so that the list
+// shows the same lines in every run.
+class TwelveForms {
+public:
+    TwelveForms() {
+        std::tm stamp{};
+        stamp.tm_year = 2024 - 1900;
+        stamp.tm_mon = 3 - 1;
+        stamp.tm_mday = 1;
+        stamp.tm_hour = 10;
+        stamp.tm_min = 30;
+        stamp.tm_isdst = -1;
+        const std::time_t time = std::mktime(&stamp);
+        const timespec times[2] = {{time, 0}, {time, 0}};
+        for (int i = 1; i <= count; ++i) {
+            const std::string name = form_name(i);
+            std::ofstream(name, std::ios::binary) << std::string(painter::form_file_bytes, ' ');
+            ::utimensat(AT_FDCWD, name.c_str(), times, 0);
+        }
+    }
+    ~TwelveForms() {
+        for (int i = 1; i <= count; ++i) fs::remove(form_name(i));
+    }
+    TwelveForms(const TwelveForms&) = delete;
+    TwelveForms& operator=(const TwelveForms&) = delete;
+
+private:
+    static constexpr int count = 12;
+    static std::string form_name(int i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "FORM%02d.SCR", i);
+        return name;
+    }
+};
+
 void start_up_to_the_title(benchmark::State& state) {
     // Against the screen of a terminal just cleared.
     Outcome empty{};
@@ -160,7 +222,10 @@ void start_up_to_the_title(benchmark::State& state) {
 void type_one_character(benchmark::State& state) { report(state, title + typed("Hello"), typed("!")); }
 void cursor_right(benchmark::State& state) { report(state, title + typed("Hello"), {right}); }
 void scroll_the_view_one_row(benchmark::State& state) { report(state, text_form() + times(down, 20), {down}); }
-void the_file_list_pops_up(benchmark::State& state) { report(state, title + Keys{alt_f3}, {f2}); }
+void the_file_list_pops_up(benchmark::State& state) {
+    const TwelveForms forms;
+    report(state, title + Keys{alt_f3}, {f2});
+}
 void zarke_both_on_a_dense_form(benchmark::State& state) {
     report(state, dense_form(), {alt_f5, f2, enter, enter, f4});
 }

@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -90,9 +91,11 @@ Appearance pc_appearance(std::uint8_t character, std::uint8_t attribute, bool mo
     return {glyph, pc_colours[foreground], pc_colours[background], bit7 && blink_enabled, kind == 0x01};
 }
 
-// A cell as a person sees it: a blank shows only its background, whatever
-// its foreground and blink.
+// A cell as a person sees it: the blank and the no-break space draw
+// nothing; not underlined, they show only the background, whatever the
+// foreground and blink.
 Appearance seen(Appearance a) {
+    if (a.glyph == U'\u00A0') a.glyph = U' ';
     if (a.glyph == U' ' && !a.underline) {
         a.foreground = {};
         a.blink = false;
@@ -446,6 +449,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, RendererChange, ::testing::Values(
                [](Frame& f) { put(f, 3, 0, "ABC", 0x07); }, "\x1b[4HABC\x1b[H"},
     ChangeCase{"a one-cell gap in the same pen is written again",
                [](Frame& f) { put(f, 3, 0, "A", 0x07); put(f, 3, 2, "B", 0x07); }, "\x1b[4HA B\x1b[H"},
+    ChangeCase{"a gap of blanks in another foreground is written again as blanks",
+               [](Frame& f) { put(f, 3, 0, "A", 0x0F); put(f, 3, 2, "B", 0x0F); }, "\x1b[4H\x1b[97mA B\x1b[H"},
     ChangeCase{"a long gap along the row: CHA",
                [](Frame& f) { put(f, 3, 0, "A", 0x07); put(f, 3, 40, "B", 0x07); }, "\x1b[4HA\x1b[41GB\x1b[H"},
     ChangeCase{"a gap in another pen: CUF where shorter than CHA",
@@ -476,10 +481,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, RendererChange, ::testing::Values(
                [](Frame& f) { f.monochrome = true; put(f, 0, 0, "A", 0x09); }, "\x1b[4;97mA\x1b[H"},
     ChangeCase{"monochrome 1Fh is bright white on black",
                [](Frame& f) { f.monochrome = true; put(f, 0, 0, "A", 0x1F); }, "\x1b[97mA\x1b[H"},
-    ChangeCase{"monochrome 00h shows nothing",
-               [](Frame& f) { f.monochrome = true; put(f, 0, 0, "A", 0x00); }, "\x1b[30m \x1b[H"},
-    ChangeCase{"monochrome 88h shows nothing, and does not blink",
-               [](Frame& f) { f.monochrome = true; put(f, 0, 0, "A", 0x88); }, "\x1b[30m \x1b[H"},
+    ChangeCase{"monochrome 00h shows nothing: over a blank nothing goes out",
+               [](Frame& f) { f.monochrome = true; put(f, 0, 0, "A", 0x00); }, ""},
+    ChangeCase{"monochrome 88h shows nothing: over a blank nothing goes out",
+               [](Frame& f) { f.monochrome = true; put(f, 0, 0, "A", 0x88); }, ""},
     ChangeCase{"a reset where it is shorter than switching blink and underline off",
                [](Frame& f) { f.monochrome = true; put(f, 0, 0, "A", 0x81); put(f, 0, 1, "B", 0x70); },
                "\x1b[4;5mA\x1b[0;30;47mB\x1b[H"},
@@ -490,6 +495,87 @@ INSTANTIATE_TEST_SUITE_P(Screens, RendererChange, ::testing::Values(
     ChangeCase{"the cursor hidden before the cells are drawn",
                [](Frame& f) { f.cursor = CursorStyle::hidden; put(f, 2, 0, "A", 0x07); }, "\x1b[?25l\x1b[3HA"}),
     [](const ::testing::TestParamInfo<ChangeCase>& info) { return test_name(info.param.name); });
+// clang-format on
+
+// ---------------------------------------------------------------------------
+// What a person sees: one cell of a drawn screen changes, and it goes out
+// where its look changed, and only there.  A blank (20h, 00h, FFh) shows
+// only its background and, on the monochrome adapter, an underline in its
+// foreground, blinking or not; a glyph shows everything.
+
+struct Cell {
+    std::uint8_t character, attribute;
+};
+
+struct SightCase {
+    const char* name;
+    bool monochrome = false;
+    bool blink_enabled = true;
+    Cell before, after;
+    bool goes_out;
+};
+
+void PrintTo(const SightCase& c, std::ostream* out) { *out << c.name; }
+
+class RendererSight : public ::testing::TestWithParam<SightCase> {};
+
+TEST_P(RendererSight, ACellGoesOutWhereItsLookChanges) {
+    const SightCase& c = GetParam();
+    const auto set = [](Frame& frame, const Cell& cell) {
+        frame.cells[(5 * 80 + 10) * 2] = cell.character;
+        frame.cells[(5 * 80 + 10) * 2 + 1] = cell.attribute;
+    };
+    for (const bool erases : {false, true}) {
+        const std::string mode = erases ? "erasing" : "blanks";
+        Renderer renderer(RendererOptions{.erase_in_background = erases});
+        ModelTerminal terminal(erases);
+        Frame frame = blank_frame();
+        frame.monochrome = c.monochrome;
+        frame.blink_enabled = c.blink_enabled;
+        put(frame, 5, 9, "[", 0x07);
+        put(frame, 5, 11, "]", 0x07);
+        set(frame, c.before);
+        terminal.feed(renderer.render(frame));
+        set(frame, c.after);
+        const std::string out = renderer.render(frame);
+        terminal.feed(out);
+        expect_terminal_shows(terminal, frame, mode);
+        EXPECT_EQ(!out.empty(), c.goes_out) << mode << ": " << ::testing::PrintToString(out);
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Looks, RendererSight, ::testing::Values(
+    SightCase{.name = "a blank in another foreground", .before = {' ', 0x07}, .after = {' ', 0x0E}, .goes_out = false},
+    SightCase{.name = "a blank that blinks", .before = {' ', 0x07}, .after = {' ', 0x87}, .goes_out = false},
+    SightCase{.name = "NUL and FFh for a blank, in another foreground",
+              .before = {0x00, 0x07}, .after = {0xFF, 0x0F}, .goes_out = false},
+    SightCase{.name = "FFh for NUL", .before = {0x00, 0x17}, .after = {0xFF, 0x17}, .goes_out = false},
+    SightCase{.name = "a blank in another background", .before = {' ', 0x07}, .after = {' ', 0x17}, .goes_out = true},
+    SightCase{.name = "FFh in another background", .before = {0xFF, 0x07}, .after = {0xFF, 0x47}, .goes_out = true},
+    SightCase{.name = "a blank whose bit 7 brightens its background", .blink_enabled = false,
+              .before = {' ', 0x07}, .after = {' ', 0x87}, .goes_out = true},
+    SightCase{.name = "a glyph in another foreground", .before = {'A', 0x07}, .after = {'A', 0x0F}, .goes_out = true},
+    SightCase{.name = "a glyph that blinks", .before = {'A', 0x07}, .after = {'A', 0x87}, .goes_out = true},
+    SightCase{.name = "a glyph that becomes a blank", .before = {'A', 0x07}, .after = {' ', 0x07}, .goes_out = true},
+    SightCase{.name = "a blank that becomes the full block", .before = {' ', 0x07}, .after = {0xDB, 0x07}, .goes_out = true},
+    SightCase{.name = "monochrome: a blank turned intense", .monochrome = true,
+              .before = {' ', 0x07}, .after = {' ', 0x0F}, .goes_out = false},
+    SightCase{.name = "monochrome: a blank in an attribute that shows nothing", .monochrome = true,
+              .before = {' ', 0x07}, .after = {' ', 0x00}, .goes_out = false},
+    SightCase{.name = "monochrome: a blank underlined", .monochrome = true,
+              .before = {' ', 0x07}, .after = {' ', 0x01}, .goes_out = true},
+    SightCase{.name = "monochrome: an underlined blank turned intense", .monochrome = true,
+              .before = {' ', 0x01}, .after = {' ', 0x09}, .goes_out = true},
+    SightCase{.name = "monochrome: an underlined blank that blinks", .monochrome = true,
+              .before = {0xFF, 0x01}, .after = {0xFF, 0x81}, .goes_out = true},
+    SightCase{.name = "monochrome: an underline taken off a blank", .monochrome = true,
+              .before = {' ', 0x01}, .after = {' ', 0x07}, .goes_out = true},
+    SightCase{.name = "monochrome: a blank in reverse video", .monochrome = true,
+              .before = {' ', 0x07}, .after = {' ', 0x70}, .goes_out = true},
+    SightCase{.name = "monochrome: a glyph in an attribute that shows nothing", .monochrome = true,
+              .before = {'A', 0x07}, .after = {'A', 0x00}, .goes_out = true}),
+    [](const ::testing::TestParamInfo<SightCase>& info) { return test_name(info.param.name); });
 // clang-format on
 
 // ---------------------------------------------------------------------------
@@ -704,23 +790,31 @@ TEST(RendererCapture, CursorStyleFromTheScanLines) {
 // ---------------------------------------------------------------------------
 // Random frames and random changes between them, replayed through the model
 // terminal: after every render the terminal must show the frame exactly.
+// In both palettes, on a terminal that erases in the background colour and
+// on one that does not.
 
-class RendererReplay : public ::testing::TestWithParam<bool> {};
+class RendererReplay : public ::testing::TestWithParam<std::tuple<bool, bool>> {};
 
 TEST_P(RendererReplay, TerminalShowsEveryFrame) {
-    std::mt19937 random(20240611u + GetParam());
+    const auto [truecolor, erases] = GetParam();
+    std::mt19937 random(20240611u + truecolor + 2u * erases);
     const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     // The attributes with rules of their own come up often.
     constexpr std::uint8_t special[] = {0x00, 0x08, 0x80, 0x88, 0x70, 0x78, 0xF0, 0x01, 0x09, 0x81, 0x07, 0x0F};
     const auto attribute = [&] {
         return below(3) == 0 ? special[below(static_cast<int>(std::size(special)))] : static_cast<std::uint8_t>(below(256));
     };
+    // The glyphs that draw nothing come up often, so that blanks change in
+    // ways that show and ways that do not.
+    constexpr std::uint8_t blanks[] = {' ', 0x00, 0xFF};
     const auto character = [&] {
-        return below(4) == 0 ? static_cast<std::uint8_t>(below(256)) : static_cast<std::uint8_t>('A' + below(4));
+        if (below(4) == 0) return static_cast<std::uint8_t>(below(256));
+        if (below(3) == 0) return blanks[below(3)];
+        return static_cast<std::uint8_t>('A' + below(4));
     };
 
-    Renderer renderer(RendererOptions{GetParam()});
-    ModelTerminal terminal;
+    Renderer renderer(RendererOptions{.truecolor = truecolor, .erase_in_background = erases});
+    ModelTerminal terminal(erases);
     Frame frame = blank_frame();
     for (int step = 0; step < 400; ++step) {
         const int what = below(100);
@@ -761,10 +855,16 @@ TEST_P(RendererReplay, TerminalShowsEveryFrame) {
         if (HasFailure()) break;
         EXPECT_EQ(renderer.render(frame), "") << "step " << step << ": a second render of the same frame";
     }
+    // The replay went through the ways it is about.
+    if (erases) EXPECT_GT(terminal.erases(), 100);
+    else EXPECT_EQ(terminal.erases(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Palettes, RendererReplay, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "truecolor" : "ansi16"; });
+INSTANTIATE_TEST_SUITE_P(PalettesAndEraseModes, RendererReplay,
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool()), [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "truecolor" : "ansi16") +
+                                    (std::get<1>(info.param) ? "_erasing" : "_blanks");
+                         });
 
 // ---------------------------------------------------------------------------
 // Scrolls and erases.  The video BIOS scrolls video memory and tells the
