@@ -6,28 +6,30 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 
+#include "tests/cobol/shell_command.hpp"
+#include "tests/harness/tmux_session.hpp"
+
 namespace {
 
-// What the library exports, as nm reads its dynamic symbol table.
+// What the library exports, as nm reads its dynamic symbol table: the
+// last field of each line is the symbol.
 std::set<std::string> exported_symbols(const std::string& library) {
+    const cobol_test::Outcome nm = cobol_test::run("nm -D --defined-only " + harness::shell_quote(library));
+    EXPECT_EQ(nm.exit_code, 0) << nm.output;
     std::set<std::string> symbols;
-    FILE* pipe = ::popen(("nm -D --defined-only '" + library + "'").c_str(), "r");
-    if (pipe == nullptr) return symbols;
-    char line[1024];
-    while (std::fgets(line, sizeof line, pipe) != nullptr) {
+    std::istringstream lines(nm.output);
+    for (std::string line; std::getline(lines, line);) {
         std::istringstream fields(line);
         std::string field, last;
         while (fields >> field) last = field;
         if (!last.empty()) symbols.insert(last);
     }
-    EXPECT_EQ(::pclose(pipe), 0) << "nm -D failed on " << library;
     return symbols;
 }
 

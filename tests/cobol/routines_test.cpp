@@ -4,30 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 #include <string>
 
+#include "tests/cobol/shell_command.hpp"
 #include "tests/harness/temporary_directory.hpp"
 #include "tests/harness/tmux_session.hpp"
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
-
-Outcome run(const std::string& command) {
-    Outcome outcome;
-    if (FILE* pipe = ::popen((command + " 2>&1").c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) outcome.output.append(buffer, n);
-        outcome.status = ::pclose(pipe);
-    }
-    return outcome;
-}
+using cobol_test::Outcome;
+using cobol_test::run;
 
 // "NAME: RC HEX" lines by name.
 std::map<std::string, std::string> cases_of(const std::string& output) {
@@ -122,12 +109,12 @@ TEST(CobolRoutines, EveryCallWithoutATerminal) {
     const Outcome compiled =
         run(harness::cobol_compile_command() + " " + harness::shell_quote(COBOL_TEST_DIR "/ROUTINES.cob") +
             " -I " + harness::shell_quote(COBOL_TEST_DIR) + " -o routines");
-    ASSERT_EQ(compiled.status, 0) << compiled.output;
+    ASSERT_EQ(compiled.exit_code, 0) << compiled.output;
 
     // A session of its own has no controlling terminal; the environment
     // holds one variable, which the environment case reads back.
     const Outcome ran = run("setsid -w env -i QUORVANE_TEST=YES ./routines");
-    ASSERT_EQ(ran.status, 0) << ran.output;
+    ASSERT_EQ(ran.exit_code, 0) << ran.output;
     const auto cases = cases_of(ran.output);
     for (const auto& [name, result] : expected) {
         const auto found = cases.find(name);
