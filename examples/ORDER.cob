@@ -11,8 +11,8 @@
       * that does not fit (an item too short, an argument missing, no
       * terminal for a key) changes nothing and hands back 91, 92 or 93,
       * and leaves FILE-STATUS as it was.  The program then says on its
-      * error output which call failed, and ends with that code.
-      * docs/ROUTINES.md gives every routine's arguments and RETURN-CODEs.
+      * error output which call failed, and ends with that code.  Every
+      * routine's arguments and RETURN-CODEs: docs/ROUTINES.md.
       *
       * Compile it in this folder, and run it in a terminal:
       *     /path/to/quorvane/scripts/cobc.sh ORDER.cob
