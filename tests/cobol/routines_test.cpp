@@ -1,6 +1,7 @@
 // ROUTINES.cob, compiled with the README's command and run without a
 // terminal, calls every routine that needs none (and the screen routines,
-// whose screen it reads back); each of its lines is one case.
+// whose screen it reads back); each of its lines is one case.  And the
+// command itself, when there is nothing to build.
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,19 @@ TEST(CobolRoutines, EveryCallWithoutATerminal) {
             EXPECT_EQ(found->second, result) << name;
     }
     EXPECT_EQ(cases.size(), expected.size()) << ran.output;
+}
+
+// The compile command builds the library first, and a build with nothing
+// to do says nothing: the second of two compiles prints nothing at all.
+TEST(CobolCompile, SaysNothingWhenThereIsNothingToBuild) {
+    const std::string command = harness::cobol_compile_command() + " " +
+                                harness::shell_quote(COBOL_TEST_DIR "/ROUTINES.cob") + " -fsyntax-only -I " +
+                                harness::shell_quote(COBOL_TEST_DIR);
+    const Outcome first = run(command);
+    ASSERT_EQ(first.exit_code, 0) << first.output;
+    const Outcome second = run(command);
+    EXPECT_EQ(second.exit_code, 0);
+    EXPECT_EQ(second.output, "");
 }
 
 }  // namespace
