@@ -7,6 +7,13 @@
       * lets the user type a customer name with the field input
       * __KEY-READ-STRING, waits for one more key and ends.
       *
+      * After each call that can fail it tests RETURN-CODE first: a call
+      * that does not fit (an item too short, an argument missing, no
+      * terminal for a key) changes nothing and hands back 91, 92 or 93,
+      * and leaves FILE-STATUS as it was.  The program then says on its
+      * error output which call failed, and ends with that code.  Every
+      * routine's arguments and RETURN-CODEs: docs/ROUTINES.md.
+      *
       * Compile it in this folder, and run it in a terminal:
       *     /path/to/quorvane/scripts/cobc.sh ORDER.cob
       *     ./ORDER
@@ -50,36 +57,88 @@
        01  TOP-ROW                  PIC 9(2) COMP VALUE 0.
        01  LEFT-COLUMN              PIC 9(2) COMP VALUE 0.
 
+      * The routine whose RETURN-CODE was not 0, and that code.
+       01  FAILED-CALL              PIC X(30).
+       01  FAILED-CODE              PIC 99.
+
        PROCEDURE DIVISION.
        MAIN.
            PERFORM READ-SCREEN-IMAGE
            CALL "__SCR_DISPLAY_WINDOW" USING SIF-ROW SIF-COLUMN
                SIF-WIDTH SIF-HEIGHT SIF-CELLS
+           IF RETURN-CODE NOT = 0
+               MOVE "__SCR_DISPLAY_WINDOW" TO FAILED-CALL
+               PERFORM STOP-ON-FAILED-CALL
+           END-IF
            CALL "__SCR_DISPLAY_WINDOW" USING HINT-WINDOW-LINE
                HINT-WINDOW-COL HINT-WINDOW-LEN HINT-WINDOW-DEPTH
                HINT-WINDOW-DATA
+           IF RETURN-CODE NOT = 0
+               MOVE "__SCR_DISPLAY_WINDOW" TO FAILED-CALL
+               PERFORM STOP-ON-FAILED-CALL
+           END-IF
            CALL "__KEY-READ-STRING" USING FIELD-ROW FIELD-COLUMN
                FIELD-LENGTH CURSOR-OFFSET EDIT-ATTRIBUTE SHOW-BEFORE
                SHOW-AFTER AFTER-ATTRIBUTE TERMINATING-KEY
                CUSTOMER-NAME
+           IF RETURN-CODE NOT = 0
+               MOVE "__KEY-READ-STRING" TO FAILED-CALL
+               PERFORM STOP-ON-FAILED-CALL
+           END-IF
            CALL "__KEY_READ_CHAR_W_NE_N132" USING ANY-KEY
+           IF RETURN-CODE NOT = 0
+               MOVE "__KEY_READ_CHAR_W_NE_N132" TO FAILED-CALL
+               PERFORM STOP-ON-FAILED-CALL
+           END-IF
       * A clean screen, the cursor at the top: the terminal is given
-      * back as it was when the program ends.
+      * back as it was when the program ends.  A routine without
+      * arguments always hands back 0.
            CALL "__SCR_CLEAR_SCREEN"
            CALL "__VID_SET_CURSOR_POS" USING PAGE-ZERO TOP-ROW
                LEFT-COLUMN
+           IF RETURN-CODE NOT = 0
+               MOVE "__VID_SET_CURSOR_POS" TO FAILED-CALL
+               PERFORM STOP-ON-FAILED-CALL
+           END-IF
            MOVE 0 TO RETURN-CODE
            STOP RUN.
 
-      * The whole file in one block read: it is at most 4004 bytes.
+      * The whole file in one block read: it is at most 4004 bytes, the
+      * window's four numbers and its cells.
        READ-SCREEN-IMAGE.
            CALL "__FLE_OPEN_FILE" USING SIF-NAME READ-ONLY SIF-HANDLE
                FILE-STATUS
+           IF RETURN-CODE NOT = 0
+               MOVE "__FLE_OPEN_FILE" TO FAILED-CALL
+               PERFORM STOP-ON-FAILED-CALL
+           END-IF
            IF FILE-STATUS NOT = 0
-               DISPLAY "ORDER.SIF cannot be opened."
+               DISPLAY "ORDER.SIF cannot be opened: DOS error "
+                   FILE-STATUS UPON SYSERR
                MOVE 1 TO RETURN-CODE
                STOP RUN
            END-IF
            CALL "__FLE_READ_FILE2" USING SIF-HANDLE RECORD-SIZE
                BYTES-READ FILE-STATUS SIF-RECORD
-           CALL "__FLE_CLOSE_FILE" USING SIF-HANDLE FILE-STATUS.
+           IF RETURN-CODE NOT = 0
+               MOVE "__FLE_READ_FILE2" TO FAILED-CALL
+               PERFORM STOP-ON-FAILED-CALL
+           END-IF
+           IF FILE-STATUS NOT = 0
+              OR BYTES-READ < 4 + 2 * SIF-WIDTH * SIF-HEIGHT
+               DISPLAY "ORDER.SIF cannot be read whole." UPON SYSERR
+               MOVE 1 TO RETURN-CODE
+               STOP RUN
+           END-IF
+           CALL "__FLE_CLOSE_FILE" USING SIF-HANDLE FILE-STATUS
+           IF RETURN-CODE NOT = 0
+               MOVE "__FLE_CLOSE_FILE" TO FAILED-CALL
+               PERFORM STOP-ON-FAILED-CALL
+           END-IF.
+
+      * The exit status is the RETURN-CODE of the call that failed.
+       STOP-ON-FAILED-CALL.
+           MOVE RETURN-CODE TO FAILED-CODE
+           DISPLAY "ORDER: " FUNCTION TRIM(FAILED-CALL)
+               " handed back RETURN-CODE " FAILED-CODE UPON SYSERR
+           STOP RUN.

@@ -11,5 +11,8 @@ mkdir -p "$repo/build"
   flock 9
   [ -f "$repo/build/build.ninja" ] ||
     cmake -S "$repo" -B "$repo/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$repo/build" --target tool_set
+  # What ninja says when there is nothing to build is left out, so that a
+  # build with nothing to do prints nothing; the rest goes out line by line.
+  cmake --build "$repo/build" --target tool_set 2>&1 |
+    sed -u -e '/^\[[0-9]*\/[0-9]*\] Re-checking globbed directories\.\.\.$/d' -e '/^ninja: no work to do\.$/d'
 ) 9>"$repo/build/.run.lock"

@@ -10,11 +10,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
 #include "generators/screen_image/screen_image.hpp"
 #include "generators/window/window_file.hpp"
+#include "tests/cobol/shell_command.hpp"
 #include "tests/generators/test_form.hpp"
 #include "tests/harness/temporary_directory.hpp"
 #include "tests/harness/tmux_session.hpp"
@@ -163,6 +165,45 @@ TEST(Example, ASignalGivesTheTerminalBack) {
     const std::string after = session.screen();
     EXPECT_NE(after.find(" icanon "), std::string::npos) << after;
     EXPECT_NE(after.find(" echo "), std::string::npos) << after;
+}
+
+// A copy of the program that goes wrong says which call failed and ends
+// with that call's RETURN-CODE.  Without a terminal the field input cannot
+// wait for a key (93); with a name item shorter than 70 characters the open
+// does not fit (92) and leaves FILE-STATUS at 0, which must not pass for an
+// open file.
+TEST(Example, ACallThatFailsIsNamedWithItsReturnCode) {
+    struct Case {
+        const char* copy;
+        std::string changed_from, changed_to;  // in ORDER.cob
+        std::string message;
+        int exit_code;
+    };
+    const Case cases[] = {
+        {"as it is", "", "", "ORDER: __KEY-READ-STRING handed back RETURN-CODE 93", 93},
+        {"with a short name item", "SIF-NAME                 PIC X(70)", "SIF-NAME                 PIC X(12)",
+         "ORDER: __FLE_OPEN_FILE handed back RETURN-CODE 92", 92},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.copy);
+        const ExampleDirectory directory;
+        ASSERT_FALSE(directory.path.empty());
+        const fs::path source = fs::path(directory.path) / "ORDER.cob";
+        if (!c.changed_from.empty()) {
+            std::string text = generators_test::read_file(source);
+            const std::size_t at = text.find(c.changed_from);
+            ASSERT_NE(at, std::string::npos) << c.changed_from;
+            text.replace(at, c.changed_from.size(), c.changed_to);
+            std::ofstream(source, std::ios::binary) << text;
+        }
+        const std::string in_directory = "cd " + harness::shell_quote(directory.path) + " && ";
+        const auto compiled = cobol_test::run(in_directory + harness::cobol_compile_command() + " ORDER.cob");
+        ASSERT_EQ(compiled.exit_code, 0) << compiled.output;
+        // A session of its own: no controlling terminal.
+        const auto ran = cobol_test::run(in_directory + "setsid -w ./ORDER");
+        EXPECT_EQ(ran.exit_code, c.exit_code) << ran.output;
+        EXPECT_NE(ran.output.find(c.message), std::string::npos) << ran.output;
+    }
 }
 
 }  // namespace

@@ -1,33 +1,21 @@
 // ROUTINES.cob, compiled with the README's command and run without a
 // terminal, calls every routine that needs none (and the screen routines,
-// whose screen it reads back); each of its lines is one case.
+// whose screen it reads back); each of its lines is one case.  And the
+// command itself, when there is nothing to build.
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 #include <string>
 
+#include "tests/cobol/shell_command.hpp"
 #include "tests/harness/temporary_directory.hpp"
 #include "tests/harness/tmux_session.hpp"
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
-
-Outcome run(const std::string& command) {
-    Outcome outcome;
-    if (FILE* pipe = ::popen((command + " 2>&1").c_str(), "r")) {
-        char buffer[4096];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) outcome.output.append(buffer, n);
-        outcome.status = ::pclose(pipe);
-    }
-    return outcome;
-}
+using cobol_test::Outcome;
+using cobol_test::run;
 
 // "NAME: RC HEX" lines by name.
 std::map<std::string, std::string> cases_of(const std::string& output) {
@@ -125,12 +113,12 @@ TEST(CobolRoutines, EveryCallWithoutATerminal) {
     const Outcome compiled =
         run(harness::cobol_compile_command() + " " + harness::shell_quote(COBOL_TEST_DIR "/ROUTINES.cob") +
             " -I " + harness::shell_quote(COBOL_TEST_DIR) + " -o routines");
-    ASSERT_EQ(compiled.status, 0) << compiled.output;
+    ASSERT_EQ(compiled.exit_code, 0) << compiled.output;
 
     // A session of its own has no controlling terminal; the environment
     // holds one variable, which the environment case reads back.
     const Outcome ran = run("setsid -w env -i QUORVANE_TEST=YES ./routines");
-    ASSERT_EQ(ran.status, 0) << ran.output;
+    ASSERT_EQ(ran.exit_code, 0) << ran.output;
     const auto cases = cases_of(ran.output);
     for (const auto& [name, result] : expected) {
         const auto found = cases.find(name);
@@ -140,6 +128,19 @@ TEST(CobolRoutines, EveryCallWithoutATerminal) {
             EXPECT_EQ(found->second, result) << name;
     }
     EXPECT_EQ(cases.size(), expected.size()) << ran.output;
+}
+
+// The compile command builds the library first, and a build with nothing
+// to do says nothing: the second of two compiles prints nothing at all.
+TEST(CobolCompile, SaysNothingWhenThereIsNothingToBuild) {
+    const std::string command = harness::cobol_compile_command() + " " +
+                                harness::shell_quote(COBOL_TEST_DIR "/ROUTINES.cob") + " -fsyntax-only -I " +
+                                harness::shell_quote(COBOL_TEST_DIR);
+    const Outcome first = run(command);
+    ASSERT_EQ(first.exit_code, 0) << first.output;
+    const Outcome second = run(command);
+    EXPECT_EQ(second.exit_code, 0);
+    EXPECT_EQ(second.output, "");
 }
 
 }  // namespace
