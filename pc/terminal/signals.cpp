@@ -13,6 +13,7 @@
 #include <csignal>
 
 #include "pc/rescue.hpp"
+#include "pc/terminal/report_drain.hpp"
 
 namespace pc::terminal {
 
@@ -66,6 +67,7 @@ void restore_terminal() {
     if (restore_fd < 0) return;
     if (stop_tone) ::ioctl(restore_fd, KIOCSOUND, 0UL);
     write_terminal(restore_bytes.data(), restore_length);
+    drop_reports_up_to_last_answer(restore_fd);
     ::tcsetattr(restore_fd, TCSANOW, &restore_mode);
 }
 
