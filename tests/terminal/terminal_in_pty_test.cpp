@@ -380,7 +380,8 @@ TEST(TerminalInPty, WhatTheTerminalSentForTheProgramDoesNotReachTheShell) {
         {ending_signal, "\x1b[?6c"},                     // the Linux console
         {crash, "\x1b[?62;c"},                           // kitty
     };
-    // Ctrl-Q let go (key 113 with Ctrl, event type 3), then the left Ctrl key.
+    // Keys let go: q with Ctrl (key 113, modifiers 5, event type 3), then
+    // the left Ctrl key.
     constexpr std::string_view before_switch_off = "\x1b[113;5:3u\x1b[57442;5:3u";
     // Late answers: the terminal's name, "bce", the kitty flags (CSI ? as
     // DA1 begins), and the secondary device attributes (ending in c as DA1 does).
