@@ -15,6 +15,7 @@
 #include "pc/ending_signals.hpp"
 #include "pc/rescue.hpp"
 #include "pc/temporary_files.hpp"
+#include "pc/terminal/report_drain.hpp"
 
 namespace pc::terminal {
 
@@ -38,6 +39,10 @@ std::array<int, 2> resize_pipe = {-1, -1};
 // Set with each byte into the pipe: a look at it needs no system call.
 volatile std::sig_atomic_t resize_noted = 0;
 bool installed = false;
+// Set once the terminal is given back whole, until it is taken again after a
+// stop.  A later ending signal (the abort of a handler that ran after ours)
+// leaves it alone: the shell's keys may be in its input by then.
+volatile std::sig_atomic_t given_back = 0;
 
 // The handlers' own stack: one that overflowed cannot run them.
 alignas(16) std::array<char, 64 * 1024> handler_stack;
@@ -53,10 +58,12 @@ void write_terminal(const char* bytes, std::size_t length) {
 }
 
 void restore_terminal() {
-    if (restore_fd < 0) return;
+    if (restore_fd < 0 || given_back != 0) return;
     if (stop_tone) ::ioctl(restore_fd, KIOCSOUND, 0UL);
     write_terminal(restore_bytes.data(), restore_length);
+    drop_reports_up_to_last_answer(restore_fd);
     ::tcsetattr(restore_fd, TCSANOW, &restore_mode);
+    given_back = 1;
 }
 
 void on_ending_signal(int signal_number) {
@@ -95,6 +102,7 @@ void on_stop(int) {
     if (restore_fd >= 0) {
         ::tcgetattr(restore_fd, &restore_mode);
         ::tcsetattr(restore_fd, TCSANOW, &resume_mode);
+        given_back = 0;
         write_terminal(resume_bytes.data(), resume_length);
     }
     on_resize(SIGCONT);
@@ -125,6 +133,7 @@ void install_restore_handlers(int fd, const termios& saved_mode, std::string_vie
     restore_length = std::min(restore_output.size(), restore_bytes.size());
     std::copy_n(restore_output.begin(), restore_length, restore_bytes.begin());
     stop_tone = linux_console;
+    given_back = 0;
     if (::pipe2(resize_pipe.data(), O_CLOEXEC | O_NONBLOCK) != 0) resize_pipe = {-1, -1};
 
     stack_t stack{};

@@ -24,7 +24,8 @@
 
 namespace pc::terminal {
 
-// `restore_output` is written to fd before the saved mode is set again; at
+// `restore_output` is written to fd, then what the terminal sent for the
+// program is dropped (report_drain.hpp), then the saved mode is set again; at
 // most 256 bytes are kept.  On the Linux console the restore also stops a
 // tone.  Installed once at a time.
 void install_restore_handlers(int fd, const termios& saved_mode, std::string_view restore_output,

@@ -10,6 +10,7 @@
 #include "pc/ending_signals.hpp"
 #include "pc/machine.hpp"
 #include "pc/terminal/rendition.hpp"
+#include "pc/terminal/report_drain.hpp"
 #include "pc/terminal/signals.hpp"
 
 namespace pc::terminal {
@@ -36,7 +37,6 @@ constexpr std::string_view resume_sequence = enter_sequence.substr(0, enter_sequ
 // whose answer comes last.  The Linux console is not asked: it knows
 // neither question, and it does erase so.
 constexpr std::string_view erase_questions = "\x1bP+q626365\x1b\\\x1b[>0q";
-constexpr std::string_view last_question = "\x1b[c";
 // Given back on every way out, signals and crashes included.  A signal may
 // come in the middle of a frame: synchronized output ends first.
 constexpr std::string_view leave_sequence =
@@ -105,7 +105,7 @@ TerminalFrontEnd::TerminalFrontEnd(std::unique_ptr<Connection> tty, std::unique_
 void TerminalFrontEnd::start() {
     std::string questions(enter_sequence);
     if (!console_) questions += erase_questions;
-    questions += last_question;
+    questions += device_attributes_question;
     tty_->write_all(questions);
     // The terminal answers the device attributes question last; a kitty
     // protocol answer before it tells that modifier keys come as events.
@@ -131,6 +131,7 @@ TerminalFrontEnd::~TerminalFrontEnd() {
     if (console_) console_->stop_tone();
     tty_->write_all(leave_sequence);
     leave_behind_screen_text();
+    tty_->drop_reports();
     tty_->restore();
     remove_restore_handlers();
 }

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "pc/terminal/report_drain.hpp"
+
 namespace pc::terminal {
 
 namespace {
@@ -51,6 +53,10 @@ Tty::Tty(int fd, const termios& saved) : fd_(fd), saved_(saved) {}
 Tty::~Tty() {
     restore();
     ::close(fd_);
+}
+
+void Tty::drop_reports() {
+    if (raw_) drop_reports_up_to_last_answer(fd_);
 }
 
 void Tty::restore() {

@@ -44,6 +44,10 @@ public:
     // The terminal's descriptor, for what only a real terminal does; -1 for
     // a stand-in.
     virtual int fd() const { return -1; }
+    // Reads and drops what the terminal sent that the program did not read,
+    // up to the answer of a last question (see report_drain.hpp); once the
+    // keyboard protocol is off, before restore().
+    virtual void drop_reports() {}
     // Puts the terminal's mode back as it was; idempotent.
     virtual void restore() {}
 };
@@ -64,6 +68,8 @@ public:
     std::size_t read_some(std::span<std::uint8_t> buffer, std::chrono::milliseconds timeout,
                           int wake_fd = -1) const override;
     TerminalSize size() const override;
+    // Nothing once the mode is given back: the shell's keys may be there.
+    void drop_reports() override;
     // Puts the terminal's mode back as it was before open(); idempotent.
     void restore() override;
 

@@ -1,9 +1,11 @@
 // The restore handlers keep what the program had before them: a signal
 // ignored stays ignored, a handler of the program's own (libcob's, in a
 // COBOL program) runs after the terminal is given back, and every earlier
-// action comes back when the handlers go.
+// action comes back when the handlers go.  The terminal is given back once.
 
 #include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <string>
 
 #include "pc/terminal/signals.hpp"
 
@@ -46,6 +49,48 @@ TEST(RestoreHandlers, KeepWhatTheProgramHadBefore) {
     ::close(terminal);
     ::signal(SIGHUP, hangup_before);
     ::signal(SIGUSR1, user_before);
+}
+
+volatile std::sig_atomic_t second_signal_ran = 0;
+void raise_a_second_signal(int) { ::raise(SIGUSR2); }
+void note_the_second_signal(int) { second_signal_ran = 1; }
+
+// The terminal is given back once: a signal that comes after that (from a
+// handler of the program's own that aborts, say) finds the shell's keys
+// perhaps already in the terminal's input, and neither writes to the
+// terminal nor asks it anything again.
+TEST(RestoreHandlers, GiveTheTerminalBackOnce) {
+    int master = -1, terminal = -1;
+    ASSERT_EQ(::openpty(&master, &terminal, nullptr, nullptr, nullptr), 0);
+    termios raw{};
+    ::tcgetattr(terminal, &raw);
+    ::cfmakeraw(&raw);
+    ::tcsetattr(terminal, TCSANOW, &raw);
+    const sighandler_t first_before = ::signal(SIGUSR1, raise_a_second_signal);
+    const sighandler_t second_before = ::signal(SIGUSR2, note_the_second_signal);
+
+    pc::terminal::install_restore_handlers(terminal, raw, "LEAVE", false);
+    const std::string answer = "\x1b[?6c";  // to the one last question, there before it
+    ASSERT_EQ(::write(master, answer.data(), answer.size()), static_cast<ssize_t>(answer.size()));
+    second_signal_ran = 0;
+    ::raise(SIGUSR1);
+    EXPECT_EQ(second_signal_ran, 1);
+    pc::terminal::remove_restore_handlers();
+
+    std::string written;
+    pollfd p{master, POLLIN, 0};
+    while (::poll(&p, 1, 100) > 0) {
+        char buffer[64];
+        const ssize_t n = ::read(master, buffer, sizeof buffer);
+        if (n <= 0) break;
+        written.append(buffer, static_cast<std::size_t>(n));
+    }
+    EXPECT_EQ(written, "LEAVE\x1b[c");
+
+    ::signal(SIGUSR1, first_before);
+    ::signal(SIGUSR2, second_before);
+    ::close(terminal);
+    ::close(master);
 }
 
 }  // namespace

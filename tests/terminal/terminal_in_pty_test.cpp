@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -34,14 +36,31 @@ struct Options {
     bool sized = true;            // the pty is `size`; else it was never sized (0 x 0)
     winsize size{25, 80, 0, 0};
     bool hang_up_blocked = false;  // SIGHUP blocked, so a hang-up shows only in reads
+    // The test holds the terminal's own side open too, in raw mode, so that
+    // what the probe left unread is still there after it ended, as for the
+    // shell (left_unread).
+    bool keeps_input = false;
 };
+
+// A pty's raw mode: every byte readable as it comes, none changed or echoed.
+termios raw_pty_mode() {
+    termios mode{};
+    ::cfmakeraw(&mode);
+    mode.c_cflag |= CREAD;
+    mode.c_cc[VMIN] = 1;
+    mode.c_cc[VTIME] = 0;
+    ::cfsetspeed(&mode, B38400);
+    return mode;
+}
 
 class ProbeInPty {
 public:
     explicit ProbeInPty(Options options = {}) {
         const std::string pid_file = (directory_.path() / "probe.pid").string();
         const std::string key_log = (directory_.path() / "keys.txt").string();
-        pid_ = ::forkpty(&master_, nullptr, nullptr, options.sized ? &options.size : nullptr);
+        termios raw = raw_pty_mode();
+        pid_ = ::forkpty(&master_, nullptr, options.keeps_input ? &raw : nullptr,
+                         options.sized ? &options.size : nullptr);
         if (pid_ == 0) {
             if (options.hang_up_blocked) {
                 sigset_t set;
@@ -54,6 +73,8 @@ public:
             ::_exit(127);
         }
         key_log_ = key_log;
+        if (options.keeps_input && pid_ > 0)
+            input_side_ = ::open(::ptsname(master_), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     }
     ~ProbeInPty() {
         if (pid_ > 0 && !status_) {
@@ -62,6 +83,7 @@ public:
             ::waitpid(pid_, &status, 0);
         }
         if (master_ >= 0) ::close(master_);
+        if (input_side_ >= 0) ::close(input_side_);
     }
     ProbeInPty(const ProbeInPty&) = delete;
     ProbeInPty& operator=(const ProbeInPty&) = delete;
@@ -87,9 +109,9 @@ public:
 
     // Everything the probe wrote, read as it comes.
     const std::string& output() const { return output_; }
-    bool wait_for_output(std::string_view text, std::chrono::milliseconds timeout = 5s) {
+    bool wait_for_output(std::string_view text, std::chrono::milliseconds timeout = 5s, std::size_t from = 0) {
         const auto deadline = Clock::now() + timeout;
-        while (output_.find(text) == std::string::npos) {
+        while (output_.find(text, from) == std::string::npos) {
             if (Clock::now() >= deadline || !read_output(20ms)) return false;
         }
         return true;
@@ -128,6 +150,20 @@ public:
         ::ioctl(master_, TIOCSWINSZ, &size);
     }
 
+    // What is left in the terminal's input for whoever reads it next (the
+    // shell), read until nothing more comes for a while; with keeps_input.
+    std::string left_unread() const {
+        std::string left;
+        pollfd p{input_side_, POLLIN, 0};
+        while (input_side_ >= 0 && ::poll(&p, 1, 100) > 0) {
+            char buffer[256];
+            const ssize_t n = ::read(input_side_, buffer, sizeof buffer);
+            if (n <= 0) break;
+            left.append(buffer, static_cast<std::size_t>(n));
+        }
+        return left;
+    }
+
     // The terminal goes away, as when its window is closed.
     void hang_up() {
         ::close(master_);
@@ -150,6 +186,7 @@ private:
     harness::TemporaryDirectory directory_{"quorvane-pty"};
     std::string key_log_;
     int master_ = -1;
+    int input_side_ = -1;
     pid_t pid_ = -1;
     std::optional<int> status_;
     std::string output_;
@@ -305,6 +342,87 @@ TEST(TerminalInPty, AStackOverflowGivesTheTerminalBack) {
     ASSERT_TRUE(status);
     EXPECT_TRUE(WIFSIGNALED(*status));
     EXPECT_NE(probe.output().find("\x1b[?2026l\x1b[?2004l\x1b[<u"), std::string::npos);
+}
+
+// The ways out that give the terminal back, each as the test brings it
+// about: a key the probe ends on, or a signal.
+struct WayOut {
+    const char* name;
+    std::string_view key;
+    int signal_number = 0;
+    bool ends_by_signal = false;
+};
+constexpr WayOut normal_end{.name = "the normal end", .key = "\x11"};  // Ctrl-Q
+constexpr WayOut ending_signal{.name = "SIGTERM", .key = {}, .signal_number = SIGTERM, .ends_by_signal = true};
+constexpr WayOut crash{.name = "a crash", .key = "\x0f", .ends_by_signal = true};  // Ctrl-O: stack overflow
+
+void take_way_out(const ProbeInPty& probe, const WayOut& way) {
+    if (way.key.empty()) ::kill(probe.pid(), way.signal_number);
+    else probe.send(way.key);
+}
+
+constexpr std::string_view switch_off = "\x1b[<u";  // the kitty protocol's flags popped
+constexpr std::string_view last_question = "\x1b[c";
+
+// What the terminal sent for the program and the program never read does
+// not reach the shell: kitty's reports of keys let go before it took the
+// protocol's switch-off in, answers still under way after it, up to the
+// answer to the last question.  Keys typed for the shell after that answer,
+// in the same write, are left to the shell.  (For the program, a byte sent
+// before the switch-off is any byte that comes after its last read.)
+TEST(TerminalInPty, WhatTheTerminalSentForTheProgramDoesNotReachTheShell) {
+    // Each way out with another terminal's answer to the last question.
+    const struct {
+        WayOut way;
+        std::string_view answer;
+    } cases[] = {
+        {normal_end, "\x1b[?64;1;2;6;9;15;18;21;22c"},  // xterm
+        {ending_signal, "\x1b[?6c"},                     // the Linux console
+        {crash, "\x1b[?62;c"},                           // kitty
+    };
+    // Keys let go: q with Ctrl (key 113, modifiers 5, event type 3), then
+    // the left Ctrl key.
+    constexpr std::string_view before_switch_off = "\x1b[113;5:3u\x1b[57442;5:3u";
+    // Late answers: the terminal's name, "bce", the kitty flags (CSI ? as
+    // DA1 begins), and the secondary device attributes (ending in c as DA1 does).
+    constexpr std::string_view after_switch_off =
+        "\x1bP>|kitty(0.26.5)\x1b\\\x1bP1+r626365\x1b\\\x1b[?31u\x1b[>1;4000;29c";
+    constexpr std::string_view for_the_shell = "ls\r";
+    for (const auto& [way, answer] : cases) {
+        SCOPED_TRACE(way.name);
+        ProbeInPty probe({.keeps_input = true});
+        ASSERT_TRUE(probe.started());
+        ASSERT_TRUE(probe.start()) << probe.output();
+        const std::size_t started = probe.output().size();
+        take_way_out(probe, way);
+        ASSERT_TRUE(probe.wait_for_output(switch_off, 5s, started)) << testing::PrintToString(probe.output());
+        const std::size_t switched_off = probe.output().find(switch_off, started);
+        probe.send(before_switch_off);
+        ASSERT_TRUE(probe.wait_for_output(last_question, 5s, switched_off)) << "no last question";
+        probe.send(std::string(after_switch_off) + std::string(answer) + std::string(for_the_shell));
+        const auto status = probe.wait_for_exit();
+        ASSERT_TRUE(status);
+        EXPECT_EQ(WIFSIGNALED(*status), way.ends_by_signal);
+        EXPECT_EQ(probe.left_unread(), for_the_shell);
+    }
+}
+
+// A terminal that answers nothing holds the end up only for a moment.
+TEST(TerminalInPty, ATerminalThatNeverAnswersTheLastQuestionLetsTheProgramEnd) {
+    for (const WayOut& way : {normal_end, ending_signal}) {
+        SCOPED_TRACE(way.name);
+        ProbeInPty probe;
+        ASSERT_TRUE(probe.started());
+        ASSERT_TRUE(probe.start()) << probe.output();
+        const std::size_t started = probe.output().size();
+        take_way_out(probe, way);
+        ASSERT_TRUE(probe.wait_for_output(switch_off, 5s, started));
+        const std::size_t switched_off = probe.output().find(switch_off, started);
+        ASSERT_TRUE(probe.wait_for_output(last_question, 5s, switched_off)) << "no last question";
+        const auto status = probe.wait_for_exit();
+        ASSERT_TRUE(status) << "the program still waits for an answer";
+        EXPECT_EQ(WIFSIGNALED(*status), way.ends_by_signal);
+    }
 }
 
 }  // namespace
