@@ -16,7 +16,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "generators/bms/bms_map.hpp"
@@ -135,12 +134,12 @@ void run(benchmark::State& state, const ModuleCall& call, std::string_view field
     state.counters["ratio_to_replacement"] = module_seconds / reference_seconds;
 }
 
-const ModuleCall zarke{screen_section::generator_entry, "F4", {"DENSE.WSS", "DENSE.SS"}};
-const ModuleCall fentak{screen_image::generator_entry, "F4", {"DENSE.WSS", "DENSE.SIF"}};
-const ModuleCall hoblin{window_file::generator_entry, "F4", {"DENSE.WSS"}};
-const ModuleCall mirdol{panels::generator_entry, "F4", {"DENSE.WSS", "DENSE.PDS"}};
-const ModuleCall mirdol2{panels2::generator_entry, "F2", {"DENSE.WSS"}};
-const ModuleCall purnax{bms::generator_entry, "", {"DENSE.MAP"}};
+const ModuleCall zarke{.entry = screen_section::generator_entry, .keys = "F4", .outputs = {"DENSE.WSS", "DENSE.SS"}};
+const ModuleCall fentak{.entry = screen_image::generator_entry, .keys = "F4", .outputs = {"DENSE.WSS", "DENSE.SIF"}};
+const ModuleCall hoblin{.entry = window_file::generator_entry, .keys = "F4", .outputs = {"DENSE.WSS"}};
+const ModuleCall mirdol{.entry = panels::generator_entry, .keys = "F4", .outputs = {"DENSE.WSS", "DENSE.PDS"}};
+const ModuleCall mirdol2{.entry = panels2::generator_entry, .keys = "F2", .outputs = {"DENSE.WSS"}};
+const ModuleCall purnax{.entry = bms::generator_entry, .keys = "", .outputs = {"DENSE.MAP"}};  // it reads no key
 
 void BM_ZARKE(benchmark::State& state) { run(state, zarke); }
 void BM_ZARKE_edited(benchmark::State& state) { run(state, zarke, edited_fields); }
