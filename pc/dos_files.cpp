@@ -115,7 +115,11 @@ std::optional<std::string> host_name(std::string_view name) {
 
 std::optional<std::string> dos_entry_name(std::string_view entry) {
     std::optional<std::string> name = cp437_from_utf8(entry);
-    if (name && !std::ranges::all_of(*name, name_byte)) return std::nullopt;
+    if (!name) return std::nullopt;
+    // Only a name that leads back to this entry: none with a control byte,
+    // and none that a "\" or a drive letter would send elsewhere.
+    const std::optional<std::string> path = host_name(*name);
+    if (!path || *path != entry) return std::nullopt;
     return name;
 }
 

@@ -89,7 +89,8 @@ std::string resolve_name(std::string_view name);
 std::optional<std::string> host_name(std::string_view name);
 
 // The DOS name of a directory entry: its name in CP437; nothing when it has
-// none.
+// none that host_name() turns back into the entry's name (a control byte, a
+// character CP437 lacks, a "\", a leading drive letter).
 std::optional<std::string> dos_entry_name(std::string_view entry);
 
 // Whether a file of this mode has the DOS read-only attribute.

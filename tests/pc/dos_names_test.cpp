@@ -110,6 +110,10 @@ const NameRow name_rows[] = {
     {"☺, the screen's glyph of 01h", MadeBy::another_program, "A\x01.SCR", "A☺.SCR", "", error::path_not_found},
     {"⌂, the screen's glyph of 7Fh", MadeBy::another_program, "A\x7F.SCR", "A⌂.SCR", "", error::path_not_found},
     {"a control character", MadeBy::another_program, "A\x01.SCR", "A\x01.SCR", "", error::path_not_found},
+    {"a \\, which a DOS name reads as a directory", MadeBy::another_program, "A\\B.SCR", "A\\B.SCR", "",
+     error::path_not_found},
+    {"a drive letter, which names no drive here", MadeBy::another_program, "C:X.SCR", "C:X.SCR", "",
+     error::path_not_found},
 };
 
 TEST(DosNames, AreCp437ForTheProgramsAndUtf8OnDisk) {
