@@ -11,8 +11,12 @@
       * that does not fit (an item too short, an argument missing, no
       * terminal for a key) changes nothing and hands back 91, 92 or 93,
       * and leaves FILE-STATUS as it was.  The program then says on its
-      * error output which call failed, and ends with that code.  Every
-      * routine's arguments and RETURN-CODEs: docs/ROUTINES.md.
+      * error output which call failed, and ends with that code.  Once
+      * the routines have taken the terminal, that line goes to their
+      * screen and is gone when the terminal is given back: run it as
+      * ./ORDER 2>ORDER.ERR to keep it (the exit status tells the code
+      * as well).  Every routine's arguments and RETURN-CODEs:
+      * docs/ROUTINES.md.
       *
       * Compile it in this folder, and run it in a terminal:
       *     /path/to/quorvane/scripts/cobc.sh ORDER.cob
