@@ -27,7 +27,6 @@
 #include "lib/conversions.hpp"
 #include "lib/files.hpp"
 #include "pc/dos_files.hpp"
-#include "pc/ending_signals.hpp"
 #include "pc/file_replacement.hpp"
 #include "prompt.hpp"
 #include "window_image.hpp"
@@ -183,10 +182,8 @@ WriteOutcome save_to_form_file(const std::string& name, PainterState& state) {
     for (const Layer* layer : layers(state.form))
         if (status == pc::dos::error::none) status = file.write(*layer);
     if (status != pc::dos::error::none) return WriteOutcome::failed;
-    const pc::EndingSignalsHeld held;
-    if (file.commit() != pc::dos::error::none) return WriteOutcome::failed;
-    state.modified_flag = 'N';
-    return WriteOutcome::saved;
+    const auto mark_saved = [&state] { state.modified_flag = 'N'; };
+    return file.commit(mark_saved) == pc::dos::error::none ? WriteOutcome::saved : WriteOutcome::failed;
 }
 
 }  // namespace

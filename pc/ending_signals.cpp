@@ -6,15 +6,25 @@
 
 namespace pc {
 
-sigset_t ending_signal_set() {
+namespace {
+
+// The ending signals, or only the sent ones; the real-time signals are all
+// sent.
+sigset_t signal_set(bool with_own_step) {
     sigset_t set;
     sigemptyset(&set);
-    for_each_ending_signal([&set](int s) { sigaddset(&set, s); });
+    for (const EndingSignal& s : ending_signals)
+        if (with_own_step || s.arrival == Arrival::sent) sigaddset(&set, s.number);
+    for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) sigaddset(&set, s);
     return set;
 }
 
+}  // namespace
+
+sigset_t ending_signal_set() { return signal_set(true); }
+
 EndingSignalsHeld::EndingSignalsHeld() {
-    const sigset_t set = ending_signal_set();
+    const sigset_t set = signal_set(false);
     ::pthread_sigmask(SIG_BLOCK, &set, &previous_);
 }
 

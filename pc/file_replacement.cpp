@@ -132,7 +132,7 @@ std::uint8_t FileReplacement::write(std::span<const std::uint8_t> data) {
     return error::none;
 }
 
-std::uint8_t FileReplacement::commit() {
+std::uint8_t FileReplacement::commit(const std::function<void()>& after_rename) {
     if (fd_ < 0) return error::invalid_handle;
     const bool flushed = ::fsync(fd_) == 0;
     const int flush_error = errno;
@@ -145,7 +145,8 @@ std::uint8_t FileReplacement::commit() {
     else if (!closed)
         failure = error_code(close_error, Transfer::write);
     // The new file takes the name, or is removed, and is forgotten, as one
-    // step: a signal finds the old file and the temporary, or the new file.
+    // step with the caller's change: a signal finds the old file and the
+    // temporary, or the new file.
     const EndingSignalsHeld held;
     if (failure == error::none && std::rename(temporary_.c_str(), target_.c_str()) != 0)
         failure = errno == EXDEV ? error::not_same_device : error_code(errno);
@@ -153,6 +154,7 @@ std::uint8_t FileReplacement::commit() {
     forget_temporary_file(slot_);
     slot_ = -1;
     temporary_.clear();
+    if (failure == error::none && after_rename) after_rename();
     return failure;
 }
 

@@ -11,8 +11,8 @@
 // replacement not yet committed; the rename and that file's leaving the list
 // of temporaries are one step (pc/temporary_files.hpp).  So a signal leaves
 // the old file or the new one, and no temporary file.  A caller whose own
-// state changes with the file holds the ending signals across commit() and
-// that change (pc/ending_signals.hpp).
+// state changes with the file gives commit() that change, to be made in the
+// same step as the rename.
 //
 // The name is a DOS name, in CP437, and follows the DOS case rule (see
 // dos_files.hpp).  A symbolic link is followed: its target is replaced, the
@@ -23,6 +23,7 @@
 // attribute), are refused: access denied.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,8 +42,13 @@ public:
     // Appends bytes to the new contents; a DOS error code (disk full, ...).
     std::uint8_t write(std::span<const std::uint8_t> data);
     // Puts the new file in the old one's place; a DOS error code.  After an
-    // error the old file is as it was and the temporary file is gone.
-    std::uint8_t commit();
+    // error the old file is as it was and the temporary file is gone.  After
+    // a rename, `after_rename` runs with the sent ending signals still held
+    // (pc/ending_signals.hpp): a signal finds the old file and the caller's
+    // state before it, or the new file and the state after it.  The flush
+    // to disk before the rename is not held, so that a slow disk delays no
+    // signal.
+    std::uint8_t commit(const std::function<void()>& after_rename = {});
     // Gives up: the temporary file is removed, the old file kept.
     void abandon();
 

@@ -2,6 +2,7 @@
 
 #include "temporary_files.hpp"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+
+#include "ending_signals.hpp"
 
 namespace pc::dos {
 
@@ -20,6 +23,13 @@ struct Slot {
 };
 
 std::array<Slot, most_temporary_files> slots{};
+
+// Installed with SA_RESETHAND: the signal, raised again, finds its default
+// action and is taken as this handler returns.
+void remove_and_end(int signal_number) {
+    remove_temporary_files();
+    ::raise(signal_number);
+}
 
 }  // namespace
 
@@ -45,6 +55,18 @@ void remove_temporary_files() {
     for (const Slot& slot : slots)
         if (slot.taken) ::unlink(slot.path.data());
     errno = saved_errno;
+}
+
+void remove_temporary_files_on_ending_signals() {
+    struct sigaction action {};
+    action.sa_mask = ending_signal_set();  // the removal is done once
+    action.sa_handler = remove_and_end;
+    action.sa_flags = SA_RESETHAND;
+    for_each_ending_signal([&action](int s) {
+        struct sigaction previous {};
+        ::sigaction(s, nullptr, &previous);
+        if (previous.sa_handler != SIG_IGN) ::sigaction(s, &action, nullptr);
+    });
 }
 
 }  // namespace pc::dos

@@ -2,6 +2,9 @@
 // the console lines and the exit code; the old-layout reader on its own; and
 // a converted file loaded by the painter.
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/ptrace.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,7 +16,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -26,6 +31,7 @@
 #include "tests/harness/file_size_limit.hpp"
 #include "tests/harness/headless_session.hpp"
 #include "tests/harness/screen_dump.hpp"
+#include "tests/harness/system_call_stops.hpp"
 #include "tests/harness/temporary_directory.hpp"
 
 namespace {
@@ -295,6 +301,58 @@ TEST(Delvoth, AFullDiskLeavesTheOldFileAndNoTemporaryFile) {
               0u)
         << convert::console_line(outcomes[0]);
     EXPECT_EQ(directory_contents(), (std::map<std::string, Bytes>{{"A.SCR", old_file}}));
+}
+
+// build/bin/delvoth started traced in the current directory (see
+// tests/harness/system_call_stops.hpp), its console lines dropped.
+pid_t start_traced_delvoth() {
+    const pid_t child = ::fork();
+    if (child != 0) return child;
+    ::signal(SIGTERM, SIG_DFL);  // one ignored would stay ignored
+    const int null = ::open("/dev/null", O_WRONLY);
+    if (null < 0 || ::dup2(null, STDOUT_FILENO) < 0 || ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(126);
+    ::execl(DELVOTH_PATH, DELVOTH_PATH, nullptr);
+    ::_exit(127);
+}
+
+// The temporary files of the current directory (a replacement's are named
+// QVxxxxxx.$$$).
+std::set<std::string> temporary_files() {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator("."))
+        if (entry.path().extension() == ".$$$") names.insert(entry.path().filename().string());
+    return names;
+}
+
+// The program given SIGTERM as it stands just after making the temporary
+// file of one of its conversions: the conversions done stay done, the one
+// cut short leaves its old file, and its temporary file goes.
+TEST(Delvoth, ASignalInTheMiddleOfAConversionLeavesEachFileOldOrConvertedAndNoTemporaryFile) {
+    struct Moment {
+        const char* what;
+        std::size_t temporary_files_made;
+        std::map<std::string, Bytes> after;
+    };
+    const std::vector<Moment> moments = {
+        {"the first conversion", 1, {{"A.SCR", old_file}, {"B.SCR", old_file}}},
+        {"the second conversion", 2, {{"A.SCR", old_file_converted}, {"B.SCR", old_file}}},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.what);
+        harness::TemporaryDirectory directory("delvoth-signal");
+        write_file("A.SCR", old_file);
+        write_file("B.SCR", old_file);
+        std::set<std::string> made;
+        const auto made_enough = [&] {
+            made.merge(temporary_files());
+            return made.size() == moment.temporary_files_made;
+        };
+        const harness::TracedEnd end = harness::signal_at_system_call_stop(
+            start_traced_delvoth(), SIGTERM, std::numeric_limits<int>::max(), made_enough);
+        EXPECT_TRUE(end.finished) << "the temporary files made: " << made.size();
+        EXPECT_EQ(end.ended_by, SIGTERM);
+        EXPECT_EQ(directory_contents(), moment.after);
+    }
 }
 
 // Every digit pair decodes to its value, in either case; the text comes

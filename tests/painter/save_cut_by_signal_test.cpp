@@ -12,7 +12,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/ptrace.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -35,6 +34,7 @@
 #include "painter/rescue.hpp"
 #include "pc/terminal/signals.hpp"
 #include "tests/harness/headless_session.hpp"
+#include "tests/harness/system_call_stops.hpp"
 #include "tests/harness/temporary_directory.hpp"
 
 namespace {
@@ -48,8 +48,6 @@ const std::string old_form(8000, 'O');
 // What the child tells once the save is over, one byte.
 constexpr char saved = 's';
 constexpr char not_saved = 'n';
-// A stop of the traced child at a system call, as PTRACE_O_TRACESYSGOOD has it.
-constexpr int system_call_stop = SIGTRAP | 0x80;
 
 std::string content_of(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -110,45 +108,19 @@ std::string file_image(const painter::FormImage& form) {
     for (;;) ::pause();
 }
 
-struct ChildEnd {
-    int ended_by = 0;      // the signal that ended the child, 0 if none did
-    int stops_passed = 0;  // stop 0 is the child's own stop before the save
-    bool told_saved = false;
-};
-
-// One child, the signal sent at its stop number `at` (the stops after its
-// own being the entries to and exits from system calls), or at the first
-// stop after it told that the save is over, whichever comes first.
-ChildEnd save_and_signal(int signal_number, int at) {
-    ChildEnd end;
+// One child, the signal sent at its system call stop number `at`, or at
+// the first stop after it told that the save is over, whichever comes first.
+harness::TracedEnd save_and_signal(int signal_number, int at) {
     std::array<int, 2> pipe{};
-    if (::pipe2(pipe.data(), O_CLOEXEC | O_NONBLOCK) != 0) return end;
+    if (::pipe2(pipe.data(), O_CLOEXEC | O_NONBLOCK) != 0) return {};
     const pid_t child = ::fork();
     if (child == 0) save_in_child(pipe[1]);
     ::close(pipe[1]);
-    int status = 0;
-    bool stopped = child > 0 && ::waitpid(child, &status, 0) == child && WIFSTOPPED(status);
-    if (stopped) {
-        ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
-        long pass_on = 0;  // the child's own SIGSTOP is not passed on; any other signal is
+    const auto told_saved = [&pipe] {
         char byte = 0;
-        while (stopped && end.stops_passed < at && !end.told_saved) {
-            ::ptrace(PTRACE_SYSCALL, child, nullptr, pass_on);
-            stopped = ::waitpid(child, &status, 0) == child && WIFSTOPPED(status);
-            const bool at_system_call = stopped && WSTOPSIG(status) == system_call_stop;
-            if (at_system_call) ++end.stops_passed;
-            pass_on = stopped && !at_system_call ? WSTOPSIG(status) : 0;
-            end.told_saved = ::read(pipe[0], &byte, 1) == 1 && byte == saved;
-        }
-    }
-    if (stopped) {
-        // Sent while the child stands still, then let go: the signal comes
-        // just as the child goes on from this stop.
-        ::kill(child, signal_number);
-        ::ptrace(PTRACE_DETACH, child, nullptr, nullptr);
-        ::waitpid(child, &status, 0);
-    }
-    if (WIFSIGNALED(status)) end.ended_by = WTERMSIG(status);
+        return ::read(pipe[0], &byte, 1) == 1 && byte == saved;
+    };
+    const harness::TracedEnd end = harness::signal_at_system_call_stop(child, signal_number, at, told_saved);
     ::close(pipe[0]);
     return end;
 }
@@ -167,7 +139,7 @@ Outcome outcome_in_directory() {
 
 // The child's end and what it left, in a fresh directory holding the old
 // form file.
-Outcome signal_at(int signal_number, int at, ChildEnd& end) {
+Outcome signal_at(int signal_number, int at, harness::TracedEnd& end) {
     harness::TemporaryDirectory directory("quorvane-save-signal");
     std::ofstream(form_file, std::ios::binary) << old_form;
     end = save_and_signal(signal_number, at);
@@ -182,9 +154,9 @@ TEST(SaveCutBySignal, LeavesTheOldFileAndARescueOrTheNewFileAndNoTemporaryFile) 
     for (const int signal_number : {SIGTERM, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal_number));
         // The whole save first, to count its stops.
-        ChildEnd end;
+        harness::TracedEnd end;
         EXPECT_EQ(signal_at(signal_number, after_the_save, end), Outcome::new_file);
-        ASSERT_TRUE(end.told_saved);
+        ASSERT_TRUE(end.finished);
         const int stops = end.stops_passed;
         EXPECT_GT(stops, 20) << "the save was not stopped at its system calls";
         for (int at = 0; at < stops; ++at) {

@@ -2,20 +2,28 @@
 // ignored stays ignored, a handler of the program's own (libcob's, in a
 // COBOL program) runs after the terminal is given back, and every earlier
 // action comes back when the handlers go.  The terminal is given back once.
+// A fault in steps that hold the ending signals back still reaches them.
 
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "pc/ending_signals.hpp"
+#include "pc/temporary_files.hpp"
 #include "pc/terminal/signals.hpp"
+#include "tests/harness/temporary_directory.hpp"
 
 namespace {
 
@@ -91,6 +99,44 @@ TEST(RestoreHandlers, GiveTheTerminalBackOnce) {
     ::signal(SIGUSR2, second_before);
     ::close(terminal);
     ::close(master);
+}
+
+struct Fault {
+    const char* what;
+    void (*make)();
+};
+
+// A fault's signal that comes while it is blocked ends the process at once,
+// past every handler: the steps that hold the ending signals back must not
+// hold it.  The handlers' work shows in the temporary file they remove.
+TEST(RestoreHandlers, RunOnAFaultWhileTheEndingSignalsAreHeld) {
+    const Fault faults[] = {
+        {"an illegal instruction", [] { __builtin_trap(); }},
+        {"a write to a page that allows none",
+         [] {
+             void* page = ::mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+             if (page != MAP_FAILED) *static_cast<volatile char*>(page) = 1;
+         }},
+    };
+    const std::string temporary = "QV000000.$$$";
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        harness::TemporaryDirectory directory("quorvane-fault");
+        const pid_t child = ::fork();
+        if (child == 0) {
+            std::ofstream(temporary) << "the new file";
+            pc::dos::note_temporary_file(temporary);
+            const int terminal = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+            pc::terminal::install_restore_handlers(terminal, termios{}, "", false);
+            const pc::EndingSignalsHeld held;
+            fault.make();
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status));
+        EXPECT_FALSE(std::filesystem::exists(temporary)) << "the handlers did not run";
+    }
 }
 
 }  // namespace
