@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "pc/terminal/signal_safe_write.hpp"
+
 namespace pc::terminal {
 
 namespace {
@@ -53,16 +55,6 @@ std::int64_t monotonic_milliseconds() {
     timespec now{};
     ::clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
-}
-
-bool write_whole(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
 }
 
 }  // namespace
