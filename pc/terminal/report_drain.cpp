@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 
 #include "pc/terminal/signal_safe_write.hpp"
@@ -14,6 +15,9 @@ namespace pc::terminal {
 namespace {
 
 constexpr std::uint8_t escape = 0x1B;
+
+// Read by a signal handler's drain, and written by it.
+volatile std::sig_atomic_t start_up_answer_outstanding = 0;
 
 // Follows the bytes, one at a time, for the end of a DA1 answer:
 // ESC [ ? then digits and semicolons, then c.  Anything else starts over
@@ -59,6 +63,8 @@ std::int64_t monotonic_milliseconds() {
 
 }  // namespace
 
+void set_start_up_answer_outstanding(bool outstanding) { start_up_answer_outstanding = outstanding ? 1 : 0; }
+
 void drop_reports_up_to_last_answer(int fd) {
     if (!write_whole(fd, device_attributes_question)) return;
     const std::int64_t deadline = monotonic_milliseconds() + last_answer_limit.count();
@@ -74,7 +80,10 @@ void drop_reports_up_to_last_answer(int fd) {
         const ssize_t n = ::read(fd, &byte, 1);
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (n <= 0) return;
-        if (answer.ends_with(byte)) return;
+        if (!answer.ends_with(byte)) continue;
+        // The terminal answers in order: the start-up question's answer first.
+        if (start_up_answer_outstanding == 0) return;
+        start_up_answer_outstanding = 0;
     }
 }
 
