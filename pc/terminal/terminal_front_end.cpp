@@ -131,6 +131,11 @@ void TerminalFrontEnd::start() {
 TerminalFrontEnd::~TerminalFrontEnd() {
     draw_frame();
     if (console_) console_->stop_tone();
+    // An ending signal from here on would give the terminal back a second
+    // time: ask the last question again (the shell would get one answer) or
+    // wait for its answer with the shell's mode set.  It is taken once the
+    // handlers are gone.
+    const EndingSignalsHeld held;
     tty_->write_all(leave_sequence);
     leave_behind_screen_text();
     tty_->drop_reports();

@@ -166,6 +166,17 @@ public:
         return left;
     }
 
+    // Whether `signal_number` was sent to the probe and waits, held, to be taken.
+    bool holds_signal(int signal_number) const {
+        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+        for (std::string line; std::getline(status, line);) {
+            if (!line.starts_with("ShdPnd:")) continue;
+            const unsigned long long pending = std::stoull(line.substr(line.find(':') + 1), nullptr, 16);
+            return ((pending >> (signal_number - 1)) & 1) != 0;
+        }
+        return false;
+    }
+
     // The terminal goes away, as when its window is closed.
     void hang_up() {
         ::close(master_);
@@ -419,6 +430,42 @@ TEST(TerminalInPty, WhatTheTerminalSentForTheProgramDoesNotReachTheShell) {
         EXPECT_EQ(WIFSIGNALED(*status), way.ends_by_signal);
         EXPECT_EQ(probe.left_unread(), for_the_shell);
     }
+}
+
+// An ending signal while the normal end waits for the last answer waits in
+// turn until the terminal is given back: a handler would ask the last
+// question again, read the first answer as its own, and leave the second to
+// the shell.  The signal still ends the program.
+TEST(TerminalInPty, ASignalDuringTheNormalEndWaitsUntilTheTerminalIsGivenBack) {
+    constexpr std::string_view answer = "\x1b[?62;c";
+    constexpr std::string_view for_the_shell = "ls\r";
+    ProbeInPty probe({.keeps_input = true});
+    ASSERT_TRUE(probe.started());
+    ASSERT_TRUE(probe.start()) << probe.output();
+    const std::size_t started = probe.output().size();
+    take_way_out(probe, normal_end);
+    ASSERT_TRUE(probe.wait_for_output(switch_off, 5s, started));
+    const std::size_t switched_off = probe.output().find(switch_off, started);
+    ASSERT_TRUE(probe.wait_for_output(device_attributes_question, 5s, switched_off)) << "no last question";
+    const std::size_t asked =
+        probe.output().find(device_attributes_question, switched_off) + device_attributes_question.size();
+    ASSERT_EQ(::kill(probe.pid(), SIGTERM), 0);
+    // Until the signal is either held or has asked again.
+    const auto deadline = Clock::now() + 5s;
+    while (!probe.holds_signal(SIGTERM) && Clock::now() < deadline &&
+           !probe.wait_for_output(device_attributes_question, 10ms, asked)) {
+    }
+    // The terminal answers every question it was asked.
+    const std::string& output = probe.output();
+    std::string answers;
+    for (auto at = output.find(device_attributes_question, switched_off); at != std::string::npos;
+         at = output.find(device_attributes_question, at + 1))
+        answers += answer;
+    probe.send(answers + std::string(for_the_shell));
+    const auto status = probe.wait_for_exit();
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM);
+    EXPECT_EQ(probe.left_unread(), for_the_shell);
 }
 
 // A terminal that answers nothing holds the end up only for a moment.
