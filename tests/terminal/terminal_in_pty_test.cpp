@@ -376,6 +376,17 @@ void take_way_out(const ProbeInPty& probe, const WayOut& way) {
 
 constexpr std::string_view switch_off = "\x1b[<u";  // the kitty protocol's flags popped
 
+// Takes the way out and waits for the last question after the keyboard
+// protocol's switch-off: where it is in the output, npos when none came.
+std::size_t take_way_out_to_last_question(ProbeInPty& probe, const WayOut& way) {
+    const std::size_t started = probe.output().size();
+    take_way_out(probe, way);
+    if (!probe.wait_for_output(switch_off, 5s, started)) return std::string::npos;
+    const std::size_t switched_off = probe.output().find(switch_off, started);
+    if (!probe.wait_for_output(device_attributes_question, 5s, switched_off)) return std::string::npos;
+    return probe.output().find(device_attributes_question, switched_off);
+}
+
 // What the terminal sent for the program and the program never read does
 // not reach the shell: kitty's reports of keys let go before it took the
 // protocol's switch-off in, answers still under way after it, up to the
@@ -442,24 +453,18 @@ TEST(TerminalInPty, ASignalDuringTheNormalEndWaitsUntilTheTerminalIsGivenBack) {
     ProbeInPty probe({.keeps_input = true});
     ASSERT_TRUE(probe.started());
     ASSERT_TRUE(probe.start()) << probe.output();
-    const std::size_t started = probe.output().size();
-    take_way_out(probe, normal_end);
-    ASSERT_TRUE(probe.wait_for_output(switch_off, 5s, started));
-    const std::size_t switched_off = probe.output().find(switch_off, started);
-    ASSERT_TRUE(probe.wait_for_output(device_attributes_question, 5s, switched_off)) << "no last question";
-    const std::size_t asked =
-        probe.output().find(device_attributes_question, switched_off) + device_attributes_question.size();
+    const std::size_t asked = take_way_out_to_last_question(probe, normal_end);
+    ASSERT_NE(asked, std::string::npos) << "no last question";
     ASSERT_EQ(::kill(probe.pid(), SIGTERM), 0);
     // Until the signal is either held or has asked again.
     const auto deadline = Clock::now() + 5s;
     while (!probe.holds_signal(SIGTERM) && Clock::now() < deadline &&
-           !probe.wait_for_output(device_attributes_question, 10ms, asked)) {
+           !probe.wait_for_output(device_attributes_question, 10ms, asked + 1)) {
     }
     // The terminal answers every question it was asked.
     const std::string& output = probe.output();
     std::string answers;
-    for (auto at = output.find(device_attributes_question, switched_off); at != std::string::npos;
-         at = output.find(device_attributes_question, at + 1))
+    for (auto at = asked; at != std::string::npos; at = output.find(device_attributes_question, at + 1))
         answers += answer;
     probe.send(answers + std::string(for_the_shell));
     const auto status = probe.wait_for_exit();
@@ -475,11 +480,7 @@ TEST(TerminalInPty, ATerminalThatNeverAnswersTheLastQuestionLetsTheProgramEnd) {
         ProbeInPty probe;
         ASSERT_TRUE(probe.started());
         ASSERT_TRUE(probe.start()) << probe.output();
-        const std::size_t started = probe.output().size();
-        take_way_out(probe, way);
-        ASSERT_TRUE(probe.wait_for_output(switch_off, 5s, started));
-        const std::size_t switched_off = probe.output().find(switch_off, started);
-        ASSERT_TRUE(probe.wait_for_output(device_attributes_question, 5s, switched_off)) << "no last question";
+        ASSERT_NE(take_way_out_to_last_question(probe, way), std::string::npos) << "no last question";
         const auto status = probe.wait_for_exit();
         ASSERT_TRUE(status) << "the program still waits for an answer";
         EXPECT_EQ(WIFSIGNALED(*status), way.ends_by_signal);
