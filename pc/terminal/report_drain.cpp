@@ -16,7 +16,8 @@ namespace {
 
 constexpr std::uint8_t escape = 0x1B;
 
-// Read by a signal handler's drain, and written by it.
+// Whether the start-up answer is still to come; a signal handler's drain
+// reads it and clears it.
 volatile std::sig_atomic_t start_up_answer_outstanding = 0;
 
 // Follows the bytes, one at a time, for the end of a DA1 answer:

@@ -132,9 +132,10 @@ TerminalFrontEnd::~TerminalFrontEnd() {
     draw_frame();
     if (console_) console_->stop_tone();
     // An ending signal from here on would give the terminal back a second
-    // time: ask the last question again (the shell would get one answer) or
-    // wait for its answer with the shell's mode set.  It is taken once the
-    // handlers are gone.
+    // time: ask the last question again, and the shell would get one of the
+    // two answers; or, with the shell's mode set already, wait out the limit
+    // for an answer the shell then gets.  It is taken once the handlers are
+    // gone.
     const EndingSignalsHeld held;
     tty_->write_all(leave_sequence);
     leave_behind_screen_text();
