@@ -5,13 +5,20 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
+
+#include "pc/terminal/signal_safe_write.hpp"
 
 namespace pc::terminal {
 
 namespace {
 
 constexpr std::uint8_t escape = 0x1B;
+
+// Whether the start-up answer is still to come; a signal handler's drain
+// reads it and clears it.
+volatile std::sig_atomic_t start_up_answer_outstanding = 0;
 
 // Follows the bytes, one at a time, for the end of a DA1 answer:
 // ESC [ ? then digits and semicolons, then c.  Anything else starts over
@@ -55,17 +62,9 @@ std::int64_t monotonic_milliseconds() {
     return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
 }
 
-bool write_whole(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 }  // namespace
+
+void set_start_up_answer_outstanding(bool outstanding) { start_up_answer_outstanding = outstanding ? 1 : 0; }
 
 void drop_reports_up_to_last_answer(int fd) {
     if (!write_whole(fd, device_attributes_question)) return;
@@ -82,7 +81,10 @@ void drop_reports_up_to_last_answer(int fd) {
         const ssize_t n = ::read(fd, &byte, 1);
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (n <= 0) return;
-        if (answer.ends_with(byte)) return;
+        if (!answer.ends_with(byte)) continue;
+        // The terminal answers in order: the start-up question's answer first.
+        if (start_up_answer_outstanding == 0) return;
+        start_up_answer_outstanding = 0;
     }
 }
 

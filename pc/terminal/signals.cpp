@@ -16,6 +16,7 @@
 #include "pc/rescue.hpp"
 #include "pc/temporary_files.hpp"
 #include "pc/terminal/report_drain.hpp"
+#include "pc/terminal/signal_safe_write.hpp"
 
 namespace pc::terminal {
 
@@ -47,20 +48,10 @@ volatile std::sig_atomic_t given_back = 0;
 // The handlers' own stack: one that overflowed cannot run them.
 alignas(16) std::array<char, 64 * 1024> handler_stack;
 
-void write_terminal(const char* bytes, std::size_t length) {
-    std::size_t written = 0;
-    while (written < length) {
-        const ssize_t n = ::write(restore_fd, bytes + written, length - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        written += static_cast<std::size_t>(n);
-    }
-}
-
 void restore_terminal() {
     if (restore_fd < 0 || given_back != 0) return;
     if (stop_tone) ::ioctl(restore_fd, KIOCSOUND, 0UL);
-    write_terminal(restore_bytes.data(), restore_length);
+    write_whole(restore_fd, {restore_bytes.data(), restore_length});
     drop_reports_up_to_last_answer(restore_fd);
     ::tcsetattr(restore_fd, TCSANOW, &restore_mode);
     given_back = 1;
@@ -103,7 +94,7 @@ void on_stop(int) {
         ::tcgetattr(restore_fd, &restore_mode);
         ::tcsetattr(restore_fd, TCSANOW, &resume_mode);
         given_back = 0;
-        write_terminal(resume_bytes.data(), resume_length);
+        write_whole(restore_fd, {resume_bytes.data(), resume_length});
     }
     on_resize(SIGCONT);
     errno = saved_errno;

@@ -106,6 +106,8 @@ void TerminalFrontEnd::start() {
     std::string questions(enter_sequence);
     if (!console_) questions += erase_questions;
     questions += device_attributes_question;
+    // Before the question goes out: a signal right after it drains its answer too.
+    set_start_up_answer_outstanding(true);
     tty_->write_all(questions);
     // The terminal answers the device attributes question last; a kitty
     // protocol answer before it tells that modifier keys come as events.
@@ -129,6 +131,12 @@ void TerminalFrontEnd::start() {
 TerminalFrontEnd::~TerminalFrontEnd() {
     draw_frame();
     if (console_) console_->stop_tone();
+    // An ending signal from here on would give the terminal back a second
+    // time: ask the last question again, and the shell would get one of the
+    // two answers; or, with the shell's mode set already, wait out the limit
+    // for an answer the shell then gets.  It is taken once the handlers are
+    // gone.
+    const EndingSignalsHeld held;
     tty_->write_all(leave_sequence);
     leave_behind_screen_text();
     tty_->drop_reports();
@@ -295,6 +303,7 @@ void TerminalFrontEnd::take_input(std::chrono::milliseconds timeout) {
     const auto now = time_->now();
     if (n > 0) {
         decoder_.feed(std::span(buffer).first(n), input);
+        if (decoder_.replies().primary_device_attributes) set_start_up_answer_outstanding(false);
         pending_since_ = decoder_.pending() ? std::optional(now) : std::nullopt;
     } else if (pending_since_ && now - *pending_since_ >= escape_timeout) {
         decoder_.timeout(input);

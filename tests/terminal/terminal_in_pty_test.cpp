@@ -24,12 +24,14 @@
 #include <thread>
 #include <vector>
 
+#include "pc/terminal/report_drain.hpp"
 #include "tests/harness/temporary_directory.hpp"
 
 namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using pc::terminal::device_attributes_question;
 
 struct Options {
     bool poll = false;            // the probe reads keys with no-wait reads
@@ -94,7 +96,7 @@ public:
     // Answers the start-up questions as a terminal without the kitty
     // protocol does, and waits for the probe's screen.
     bool start() {
-        if (!wait_for_output("\x1b[c")) return false;
+        if (!wait_for_output(device_attributes_question)) return false;
         send("\x1b[?62;22c");
         return wait_for_output("KEY PROBE");
     }
@@ -162,6 +164,17 @@ public:
             left.append(buffer, static_cast<std::size_t>(n));
         }
         return left;
+    }
+
+    // Whether `signal_number` was sent to the probe and waits, held, to be taken.
+    bool holds_signal(int signal_number) const {
+        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+        for (std::string line; std::getline(status, line);) {
+            if (!line.starts_with("ShdPnd:")) continue;
+            const unsigned long long pending = std::stoull(line.substr(line.find(':') + 1), nullptr, 16);
+            return ((pending >> (signal_number - 1)) & 1) != 0;
+        }
+        return false;
     }
 
     // The terminal goes away, as when its window is closed.
@@ -362,23 +375,38 @@ void take_way_out(const ProbeInPty& probe, const WayOut& way) {
 }
 
 constexpr std::string_view switch_off = "\x1b[<u";  // the kitty protocol's flags popped
-constexpr std::string_view last_question = "\x1b[c";
+
+// Takes the way out and waits for the last question after the keyboard
+// protocol's switch-off: where it is in the output, npos when none came.
+std::size_t take_way_out_to_last_question(ProbeInPty& probe, const WayOut& way) {
+    const std::size_t started = probe.output().size();
+    take_way_out(probe, way);
+    if (!probe.wait_for_output(switch_off, 5s, started)) return std::string::npos;
+    const std::size_t switched_off = probe.output().find(switch_off, started);
+    if (!probe.wait_for_output(device_attributes_question, 5s, switched_off)) return std::string::npos;
+    return probe.output().find(device_attributes_question, switched_off);
+}
 
 // What the terminal sent for the program and the program never read does
 // not reach the shell: kitty's reports of keys let go before it took the
 // protocol's switch-off in, answers still under way after it, up to the
 // answer to the last question.  Keys typed for the shell after that answer,
 // in the same write, are left to the shell.  (For the program, a byte sent
-// before the switch-off is any byte that comes after its last read.)
+// before the switch-off is any byte that comes after its last read.)  A
+// terminal may answer the start-up question only after the start-up wait (a
+// slow link): its answer then comes just before the last one.
 TEST(TerminalInPty, WhatTheTerminalSentForTheProgramDoesNotReachTheShell) {
     // Each way out with another terminal's answer to the last question.
     const struct {
         WayOut way;
         std::string_view answer;
+        bool start_up_answer_late = false;
     } cases[] = {
-        {normal_end, "\x1b[?64;1;2;6;9;15;18;21;22c"},  // xterm
-        {ending_signal, "\x1b[?6c"},                     // the Linux console
-        {crash, "\x1b[?62;c"},                           // kitty
+        {.way = normal_end, .answer = "\x1b[?64;1;2;6;9;15;18;21;22c"},  // xterm
+        {.way = ending_signal, .answer = "\x1b[?6c"},                     // the Linux console
+        {.way = crash, .answer = "\x1b[?62;c"},                           // kitty
+        {.way = normal_end, .answer = "\x1b[?62;c", .start_up_answer_late = true},     // kitty over a slow link
+        {.way = ending_signal, .answer = "\x1b[?62;c", .start_up_answer_late = true},  // kitty over a slow link
     };
     // Keys let go: q with Ctrl (key 113, modifiers 5, event type 3), then
     // the left Ctrl key.
@@ -388,23 +416,61 @@ TEST(TerminalInPty, WhatTheTerminalSentForTheProgramDoesNotReachTheShell) {
     constexpr std::string_view after_switch_off =
         "\x1bP>|kitty(0.26.5)\x1b\\\x1bP1+r626365\x1b\\\x1b[?31u\x1b[>1;4000;29c";
     constexpr std::string_view for_the_shell = "ls\r";
-    for (const auto& [way, answer] : cases) {
-        SCOPED_TRACE(way.name);
+    for (const auto& [way, answer, start_up_answer_late] : cases) {
+        SCOPED_TRACE(std::string(way.name) + (start_up_answer_late ? ", the start-up answer late" : ""));
         ProbeInPty probe({.keeps_input = true});
         ASSERT_TRUE(probe.started());
-        ASSERT_TRUE(probe.start()) << probe.output();
+        if (start_up_answer_late) {
+            // The screen is drawn once the start-up wait is over.
+            ASSERT_TRUE(probe.wait_for_output(device_attributes_question));
+            ASSERT_TRUE(probe.wait_for_output("KEY PROBE")) << probe.output();
+        } else {
+            ASSERT_TRUE(probe.start()) << probe.output();
+        }
         const std::size_t started = probe.output().size();
         take_way_out(probe, way);
         ASSERT_TRUE(probe.wait_for_output(switch_off, 5s, started)) << testing::PrintToString(probe.output());
         const std::size_t switched_off = probe.output().find(switch_off, started);
         probe.send(before_switch_off);
-        ASSERT_TRUE(probe.wait_for_output(last_question, 5s, switched_off)) << "no last question";
-        probe.send(std::string(after_switch_off) + std::string(answer) + std::string(for_the_shell));
+        ASSERT_TRUE(probe.wait_for_output(device_attributes_question, 5s, switched_off)) << "no last question";
+        const std::string_view start_up_answer = start_up_answer_late ? answer : "";
+        probe.send(std::string(after_switch_off) + std::string(start_up_answer) + std::string(answer) +
+                   std::string(for_the_shell));
         const auto status = probe.wait_for_exit();
         ASSERT_TRUE(status);
         EXPECT_EQ(WIFSIGNALED(*status), way.ends_by_signal);
         EXPECT_EQ(probe.left_unread(), for_the_shell);
     }
+}
+
+// An ending signal while the normal end waits for the last answer waits in
+// turn until the terminal is given back: a handler would ask the last
+// question again, read the first answer as its own, and leave the second to
+// the shell.  The signal still ends the program.
+TEST(TerminalInPty, ASignalDuringTheNormalEndWaitsUntilTheTerminalIsGivenBack) {
+    constexpr std::string_view answer = "\x1b[?62;c";
+    constexpr std::string_view for_the_shell = "ls\r";
+    ProbeInPty probe({.keeps_input = true});
+    ASSERT_TRUE(probe.started());
+    ASSERT_TRUE(probe.start()) << probe.output();
+    const std::size_t asked = take_way_out_to_last_question(probe, normal_end);
+    ASSERT_NE(asked, std::string::npos) << "no last question";
+    ASSERT_EQ(::kill(probe.pid(), SIGTERM), 0);
+    // Until the signal is either held or has asked again.
+    const auto deadline = Clock::now() + 5s;
+    while (!probe.holds_signal(SIGTERM) && Clock::now() < deadline &&
+           !probe.wait_for_output(device_attributes_question, 10ms, asked + 1)) {
+    }
+    // The terminal answers every question it was asked.
+    const std::string& output = probe.output();
+    std::string answers;
+    for (auto at = asked; at != std::string::npos; at = output.find(device_attributes_question, at + 1))
+        answers += answer;
+    probe.send(answers + std::string(for_the_shell));
+    const auto status = probe.wait_for_exit();
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM);
+    EXPECT_EQ(probe.left_unread(), for_the_shell);
 }
 
 // A terminal that answers nothing holds the end up only for a moment.
@@ -414,11 +480,7 @@ TEST(TerminalInPty, ATerminalThatNeverAnswersTheLastQuestionLetsTheProgramEnd) {
         ProbeInPty probe;
         ASSERT_TRUE(probe.started());
         ASSERT_TRUE(probe.start()) << probe.output();
-        const std::size_t started = probe.output().size();
-        take_way_out(probe, way);
-        ASSERT_TRUE(probe.wait_for_output(switch_off, 5s, started));
-        const std::size_t switched_off = probe.output().find(switch_off, started);
-        ASSERT_TRUE(probe.wait_for_output(last_question, 5s, switched_off)) << "no last question";
+        ASSERT_NE(take_way_out_to_last_question(probe, way), std::string::npos) << "no last question";
         const auto status = probe.wait_for_exit();
         ASSERT_TRUE(status) << "the program still waits for an answer";
         EXPECT_EQ(WIFSIGNALED(*status), way.ends_by_signal);
