@@ -37,12 +37,11 @@ constexpr std::uint8_t unknown_colour = 0xFF;
 // drawn again.
 constexpr Look stale_look{0x00, Rendition{unknown_colour, unknown_colour, false, false}};
 
-// What an erase leaves: a blank in the current background colour.  Its
-// foreground and blink are the terminal's choice (the pen's, or its own
-// defaults), so the cell equals no cell of video memory, though it looks
-// like every blank in that background.
-constexpr Look erased_look(std::uint8_t background) {
-    return Look{' ', Rendition{unknown_colour, background, false, false}};
+// What an erase leaves: a blank in the pen's colours, neither blinking nor
+// underlined.  Only its background shows; its foreground counts under the
+// cursor, which the terminal draws from the cell's colours.
+constexpr Look erased_look(const Rendition& pen) {
+    return Look{' ', Rendition{.foreground = pen.foreground, .background = pen.background}};
 }
 
 constexpr std::size_t digits(int n) { return n >= 100 ? 3 : n >= 10 ? 2 : 1; }
@@ -138,7 +137,7 @@ std::string Renderer::clear_screen(std::uint8_t attribute) {
     append_sgr(out, pen_, blank.rendition, options_.truecolor);
     pen_ = blank.rendition;
     out += erase_page;
-    shown_.fill(erased_look(blank.rendition.background));
+    shown_.fill(erased_look(blank.rendition));
     for (std::size_t i = 0; i < shown_bytes_.size(); i += 2) {
         shown_bytes_[i] = ' ';
         shown_bytes_[i + 1] = attribute;
@@ -197,7 +196,7 @@ void Renderer::apply_scroll(std::string& out, const RowScroll& scroll, const Fra
     };
     const auto bring_in = [&](int row) {
         std::fill_n(shown_.begin() + row * screen_columns, screen_columns,
-                    fill_known ? erased_look(fill.rendition.background) : stale_look);
+                    fill_known ? erased_look(*pen_) : stale_look);
         for (int column = 0; column < screen_columns; ++column) {
             shown_bytes_[row * bytes_per_row + column * 2] = ' ';
             shown_bytes_[row * bytes_per_row + column * 2 + 1] = scroll.fill_attribute;
@@ -325,7 +324,7 @@ void Renderer::draw_row(std::string& out, const Frame& frame, int row, bool same
                     append_one_parameter(out, end - column + 1, 'X');
                 }
                 std::fill_n(shown_.begin() + row * screen_columns + column, end - column + 1,
-                            erased_look(want[column].rendition.background));
+                            erased_look(*pen_));
                 column = end;
                 continue;
             }

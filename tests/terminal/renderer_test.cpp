@@ -104,8 +104,7 @@ Appearance seen(Appearance a) {
 }
 
 // The colour a terminal fills with where it does not erase in the current
-// background, and the foreground of every cell it erases: its own, unlike
-// any PC colour.
+// background: its own, unlike any PC colour.
 constexpr Colour terminal_default{1, 2, 3};
 
 // Just enough of an ECMA-48 terminal to replay what the renderer writes:
@@ -174,8 +173,9 @@ private:
     }
 
     Appearance erased() const {
-        return {U' ', terminal_default,
-                erases_in_background_ ? background_.value_or(terminal_default) : terminal_default, false, false};
+        if (!erases_in_background_) return {U' ', terminal_default, terminal_default, false, false};
+        // In the pen's colours, neither blinking nor underlined.
+        return {U' ', foreground_.value_or(terminal_default), background_.value_or(terminal_default), false, false};
     }
 
     void erase(int row, int from, int to) {
@@ -741,15 +741,13 @@ TEST(RendererCursor, ShapeVisibilityAndPlaceOnlyWhenTheyChange) {
 // The terminal draws the cursor from the colours of the cell under it, the
 // PC in the cell's foreground.  A blank that changed only its foreground is
 // left as it was, but not under a visible cursor: there it goes out, at
-// once or when the cursor comes to it, and so does a blank an erase left,
-// whose foreground is the terminal's.  Under a hidden cursor neither.  In
+// once or when the cursor comes to it.  Under a hidden cursor neither.  In
 // both erase modes.
 TEST(RendererCursor, TheCellUnderAVisibleCursorIsExactlyVideoMemorys) {
     struct Step {
         const char* name;
         std::function<void(Frame&)> change;
-        std::string_view bytes;
-        std::optional<std::string_view> erasing_bytes{};  // where they differ
+        std::string_view bytes;  // in both erase modes
     };
     const Step steps[] = {
         {"a blank under the cursor in another foreground goes out",
@@ -757,9 +755,8 @@ TEST(RendererCursor, TheCellUnderAVisibleCursorIsExactlyVideoMemorys) {
         {"a blank elsewhere in another foreground is left", [](Frame& f) { put(f, 3, 4, " ", 0x0C); }, ""},
         {"the cursor moved onto that blank writes it",
          [](Frame& f) { f.cursor_row = 3; f.cursor_column = 4; }, "\x1b[4;5H\x1b[91m \x1b[5G"},
-        {"the cursor moved onto a blank as first drawn",
-         [](Frame& f) { f.cursor_row = 10; f.cursor_column = 10; }, "\x1b[11;11H",
-         "\x1b[11;11H\x1b[37m \x1b[11G"},
+        {"the cursor moved onto a blank as first drawn (or erased) is only moved",
+         [](Frame& f) { f.cursor_row = 10; f.cursor_column = 10; }, "\x1b[11;11H"},
         {"hidden, a blank under it in another foreground is left",
          [](Frame& f) { f.cursor = CursorStyle::hidden; put(f, 10, 10, " ", 0x0A); put(f, 6, 7, " ", 0x0A); },
          "\x1b[?25l"},
@@ -777,7 +774,7 @@ TEST(RendererCursor, TheCellUnderAVisibleCursorIsExactlyVideoMemorys) {
             step.change(frame);
             const std::string out = renderer.render(frame);
             terminal.feed(out);
-            EXPECT_EQ(out, erases ? step.erasing_bytes.value_or(step.bytes) : step.bytes) << mode << ": " << step.name;
+            EXPECT_EQ(out, step.bytes) << mode << ": " << step.name;
             expect_terminal_shows(terminal, frame, mode + ": " + step.name);
         }
     }
