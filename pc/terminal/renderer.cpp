@@ -28,9 +28,21 @@ constexpr std::string_view whole_screen_region = "\x1b[r";
 constexpr int erase_line_from = 4;
 constexpr int erase_characters_from = 9;
 
-// What a cell shows when the terminal's own colours fill it: unlike any
-// look of a cell of video memory, so that it is always drawn again.
-constexpr Look stale_look{0x00, Rendition{0xFF, 0xFF, false, false}};
+// A colour that no PC colour is: what the renderer does not know.
+constexpr std::uint8_t unknown_colour = 0xFF;
+
+// What a cell shows when the terminal's own colours fill it.  00h is a
+// blank, so erasable(stale_look) holds; only its unknown background keeps
+// it unlike the look of any cell of video memory, so that it is always
+// drawn again.
+constexpr Look stale_look{0x00, Rendition{unknown_colour, unknown_colour, false, false}};
+
+// What an erase leaves: a blank in the pen's colours, neither blinking nor
+// underlined.  Only its background shows; its foreground counts under the
+// cursor, which the terminal draws from the cell's colours.
+constexpr Look erased_look(const Rendition& pen) {
+    return Look{' ', Rendition{.foreground = pen.foreground, .background = pen.background}};
+}
 
 constexpr std::size_t digits(int n) { return n >= 100 ? 3 : n >= 10 ? 2 : 1; }
 
@@ -125,7 +137,7 @@ std::string Renderer::clear_screen(std::uint8_t attribute) {
     append_sgr(out, pen_, blank.rendition, options_.truecolor);
     pen_ = blank.rendition;
     out += erase_page;
-    shown_.fill(blank);
+    shown_.fill(erased_look(blank.rendition));
     for (std::size_t i = 0; i < shown_bytes_.size(); i += 2) {
         shown_bytes_[i] = ' ';
         shown_bytes_[i + 1] = attribute;
@@ -183,7 +195,8 @@ void Renderer::apply_scroll(std::string& out, const RowScroll& scroll, const Fra
         stale_rows_[static_cast<std::size_t>(to)] = stale_rows_[static_cast<std::size_t>(from)];
     };
     const auto bring_in = [&](int row) {
-        std::fill_n(shown_.begin() + row * screen_columns, screen_columns, fill_known ? fill : stale_look);
+        std::fill_n(shown_.begin() + row * screen_columns, screen_columns,
+                    fill_known ? erased_look(*pen_) : stale_look);
         for (int column = 0; column < screen_columns; ++column) {
             shown_bytes_[row * bytes_per_row + column * 2] = ' ';
             shown_bytes_[row * bytes_per_row + column * 2 + 1] = scroll.fill_attribute;
@@ -310,7 +323,8 @@ void Renderer::draw_row(std::string& out, const Frame& frame, int row, bool same
                     end = last_changed;
                     append_one_parameter(out, end - column + 1, 'X');
                 }
-                for (int c = column; c <= end; ++c) shown_[row * screen_columns + c] = want[c];
+                std::fill_n(shown_.begin() + row * screen_columns + column, end - column + 1,
+                            erased_look(*pen_));
                 column = end;
                 continue;
             }
@@ -351,7 +365,15 @@ std::string Renderer::draw(const Frame& frame, bool with_scrolls) {
     shown_blink_enabled_ = frame.blink_enabled;
 
     if (cursor_shows) {
-        move_to(out, Position{frame.cursor_row, frame.cursor_column});
+        const Position cursor{frame.cursor_row, frame.cursor_column};
+        // The cursor is drawn from the colours of the cell under it (the PC
+        // draws it in the foreground): there a blank that only looks alike
+        // is not enough, the cell must hold what video memory does.
+        const int cell = cursor.row * screen_columns + cursor.column;
+        const Look under_cursor = look_of(frame.cells[cell * 2], frame.cells[cell * 2 + 1], frame.monochrome,
+                                          frame.blink_enabled);
+        if (shown_[cell] != under_cursor) write_cell(out, cursor, under_cursor);
+        move_to(out, cursor);
         if (shape_ != frame.cursor) {
             out += frame.cursor == CursorStyle::block ? block_shape : underline_shape;
             shape_ = frame.cursor;

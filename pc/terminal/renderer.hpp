@@ -55,9 +55,10 @@ public:
     explicit Renderer(RendererOptions options = {});
 
     // The bytes that turn what the terminal shows into `frame`: the cells
-    // whose look changed (looks_alike), then the cursor's position, shape
-    // and visibility where they changed.  Addresses rows 1-25 and columns
-    // 1-80 of a terminal at least that large.
+    // whose look changed (looks_alike), the cell under a visible cursor
+    // where it holds anything else than video memory does, then the
+    // cursor's position, shape and visibility where they changed.
+    // Addresses rows 1-25 and columns 1-80 of a terminal at least that large.
     // Where the terminal can scroll too, the scrolls noted since the last
     // render are sent as scrolls of the terminal's rows (a scroll region,
     // then index or reverse index) when that takes fewer bytes.

@@ -17,9 +17,9 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-// The first screen row as capture-pane shows it with its colours.
+// The first screen row with its colours as a person sees them.
 std::string first_row_with_colours(const harness::TmuxSession& session) {
-    const std::string screen = session.screen_with_colours();
+    const std::string screen = session.screen_as_seen();
     return screen.substr(0, screen.find('\n'));
 }
 
@@ -70,7 +70,7 @@ TEST(PainterInTmux, APaintedFormComesBackAfterARestart) {
         ASSERT_TRUE(session.wait_for("Screen:HELLO", 5s)) << session.screen();
         EXPECT_EQ(first_row_with_colours(session), painted);
         // The blue background is there: PC blue is ANSI 44.
-        EXPECT_TRUE(std::regex_search(painted, std::regex("\x1b\\[[0-9;]*44[;m][^\x1b]*World"))) << painted;
+        EXPECT_TRUE(std::regex_search(painted, std::regex("/44/[^}]*\\}World"))) << painted;
         session.keys("Escape");
         ASSERT_TRUE(session.wait_for("Are you sure you want to quit (Y/N)", 5s)) << session.screen();
         session.keys("y");

@@ -173,8 +173,9 @@ private:
     }
 
     Appearance erased() const {
-        return {U' ', {}, erases_in_background_ ? background_.value_or(terminal_default) : terminal_default, false,
-                false};
+        if (!erases_in_background_) return {U' ', terminal_default, terminal_default, false, false};
+        // In the pen's colours, neither blinking nor underlined.
+        return {U' ', foreground_.value_or(terminal_default), background_.value_or(terminal_default), false, false};
     }
 
     void erase(int row, int from, int to) {
@@ -346,7 +347,9 @@ private:
     std::vector<std::string> faults_;
 };
 
-// Every cell and the cursor of the model terminal against the frame.
+// Every cell and the cursor of the model terminal against the frame.  The
+// cursor is drawn from the colours of the cell under it, so that cell must
+// be exactly the PC's, where a blank elsewhere need only look the same.
 void expect_terminal_shows(const ModelTerminal& terminal, const Frame& frame, const std::string& context) {
     for (const auto& f : terminal.faults()) ADD_FAILURE() << context << ": " << f;
     int wrong = 0;
@@ -368,6 +371,10 @@ void expect_terminal_shows(const ModelTerminal& terminal, const Frame& frame, co
         EXPECT_EQ(terminal.column(), frame.cursor_column) << context;
         EXPECT_FALSE(terminal.pending_wrap()) << context;
         EXPECT_EQ(terminal.cursor_shape(), std::optional<int>(frame.cursor == CursorStyle::block ? 1 : 3)) << context;
+        const int at = (frame.cursor_row * 80 + frame.cursor_column) * 2;
+        EXPECT_EQ(terminal.cell(frame.cursor_row, frame.cursor_column),
+                  pc_appearance(frame.cells[at], frame.cells[at + 1], frame.monochrome, frame.blink_enabled))
+            << context << ": the cell under the cursor";
     }
 }
 
@@ -482,9 +489,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, RendererChange, ::testing::Values(
     ChangeCase{"monochrome 1Fh is bright white on black",
                [](Frame& f) { f.monochrome = true; put(f, 0, 0, "A", 0x1F); }, "\x1b[97mA\x1b[H"},
     ChangeCase{"monochrome 00h shows nothing: over a blank nothing goes out",
-               [](Frame& f) { f.monochrome = true; put(f, 0, 0, "A", 0x00); }, ""},
+               [](Frame& f) { f.monochrome = true; put(f, 0, 1, "A", 0x00); }, ""},
     ChangeCase{"monochrome 88h shows nothing: over a blank nothing goes out",
-               [](Frame& f) { f.monochrome = true; put(f, 0, 0, "A", 0x88); }, ""},
+               [](Frame& f) { f.monochrome = true; put(f, 0, 1, "A", 0x88); }, ""},
     ChangeCase{"a reset where it is shorter than switching blink and underline off",
                [](Frame& f) { f.monochrome = true; put(f, 0, 0, "A", 0x81); put(f, 0, 1, "B", 0x70); },
                "\x1b[4;5mA\x1b[0;30;47mB\x1b[H"},
@@ -728,6 +735,48 @@ TEST(RendererCursor, ShapeVisibilityAndPlaceOnlyWhenTheyChange) {
     for (const auto& step : steps) {
         step.change(frame);
         EXPECT_EQ(renderer.render(frame), step.bytes) << step.name;
+    }
+}
+
+// The terminal draws the cursor from the colours of the cell under it, the
+// PC in the cell's foreground.  A blank that changed only its foreground is
+// left as it was, but not under a visible cursor: there it goes out, at
+// once or when the cursor comes to it.  Under a hidden cursor neither.  In
+// both erase modes.
+TEST(RendererCursor, TheCellUnderAVisibleCursorIsExactlyVideoMemorys) {
+    struct Step {
+        const char* name;
+        std::function<void(Frame&)> change;
+        std::string_view bytes;  // in both erase modes
+    };
+    const Step steps[] = {
+        {"a blank under the cursor in another foreground goes out",
+         [](Frame& f) { put(f, 0, 0, " ", 0x0E); }, "\x1b[93m \x1b[H"},
+        {"a blank elsewhere in another foreground is left", [](Frame& f) { put(f, 3, 4, " ", 0x0C); }, ""},
+        {"the cursor moved onto that blank writes it",
+         [](Frame& f) { f.cursor_row = 3; f.cursor_column = 4; }, "\x1b[4;5H\x1b[91m \x1b[5G"},
+        {"the cursor moved onto a blank as first drawn (or erased) is only moved",
+         [](Frame& f) { f.cursor_row = 10; f.cursor_column = 10; }, "\x1b[11;11H"},
+        {"hidden, a blank under it in another foreground is left",
+         [](Frame& f) { f.cursor = CursorStyle::hidden; put(f, 10, 10, " ", 0x0A); put(f, 6, 7, " ", 0x0A); },
+         "\x1b[?25l"},
+        {"hidden, moved onto a blank left earlier", [](Frame& f) { f.cursor_row = 6; f.cursor_column = 7; }, ""},
+        {"shown again on it, the blank is written", [](Frame& f) { f.cursor = CursorStyle::underline; },
+         "\x1b[7;8H\x1b[92m \x1b[8G\x1b[?25h"},
+    };
+    for (const bool erases : {false, true}) {
+        const std::string mode = erases ? "erasing" : "blanks";
+        Renderer renderer(RendererOptions{.erase_in_background = erases});
+        ModelTerminal terminal(erases);
+        Frame frame = blank_frame();
+        terminal.feed(renderer.render(frame));
+        for (const auto& step : steps) {
+            step.change(frame);
+            const std::string out = renderer.render(frame);
+            terminal.feed(out);
+            EXPECT_EQ(out, step.bytes) << mode << ": " << step.name;
+            expect_terminal_shows(terminal, frame, mode + ": " + step.name);
+        }
     }
 }
 
