@@ -85,9 +85,10 @@ std::string follow_links(const std::string& path) {
 std::uint8_t FileReplacement::begin(std::string_view name) {
     abandon();
     refused_ = false;
+    target_.clear();
     const std::optional<std::string> path = host_name(name);
-    target_ = path ? follow_links(resolve_name(*path)) : std::string();
     if (!path) return error::path_not_found;
+    target_ = follow_links(resolve_name(*path));
     struct stat st {};
     mode_t mode = 0666;  // less the umask, as for any file the user creates
     bool exists = false;
